@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/object/world.hpp"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+void Note(std::string s) {
+    if (g_trace) g_trace->push_back(std::move(s));
+}
+
+struct Tracer : Component {
+    std::string label;
+    explicit Tracer(std::string l) : label(std::move(l)) {}
+    void Awake() override { Note(label + ".Awake"); }
+    void OnEnable() override { Note(label + ".OnEnable"); }
+    void Start() override { Note(label + ".Start"); }
+    void Update() override { Note(label + ".Update"); }
+    void OnDisable() override { Note(label + ".OnDisable"); }
+    void OnDestroy() override {
+        // The rest of the subtree must still be alive here.
+        bool siblingAlive = other && other->gameObject().name() == otherName;
+        Note(label + ".OnDestroy" + (other ? (siblingAlive ? "(peer alive)" : "(peer gone)") : ""));
+    }
+    Ref<Tracer> other;
+    std::string otherName;
+};
+
+struct ObjectTest : ::testing::Test {
+    std::vector<std::string> trace;
+    World world;
+    ObjectTest() { g_trace = &trace; }
+    void TearDown() override { g_trace = nullptr; }
+};
+
+TEST_F(ObjectTest, StartRunsOnTheNextFrameBeforeTheFirstUpdate) {
+    world.Step(1.0 / 60);
+    auto& g = world.CreateObject("a");
+    g.AddComponent<Tracer>("a");
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    world.Step(1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(ObjectTest, DestroyIsDeferredAndRunsOnDestroyForTheWholeSubtreeFirst) {
+    auto& parent = world.CreateObject("parent");
+    auto& child = world.CreateObject("child", parent);
+    auto& pc = parent.AddComponent<Tracer>("parent");
+    auto& cc = child.AddComponent<Tracer>("child");
+    pc.other = &cc;
+    pc.otherName = "child";
+    cc.other = &pc;
+    cc.otherName = "parent";
+    Ref<GameObject> childRef = &child;
+    world.Step(1.0 / 60);
+    trace.clear();
+
+    struct Killer : Component {
+        Ref<GameObject> target;
+        void Update() override {
+            if (target) {
+                World::Get().Destroy(target.Get());
+                Note(std::string("still there: ") + (target ? "yes" : "no"));
+                target.Reset();
+            }
+        }
+    };
+    auto& k = world.CreateObject("killer").AddComponent<Killer>();
+    k.target = &parent;
+    world.Step(1.0 / 60);  // killer starts
+    world.Step(1.0 / 60);
+    EXPECT_TRUE(std::find(trace.begin(), trace.end(), "still there: yes") != trace.end());
+    std::vector<std::string> ends;
+    for (auto& t : trace)
+        if (t.find("OnDestroy") != std::string::npos || t.find("OnDisable") != std::string::npos) ends.push_back(t);
+    EXPECT_EQ(ends, (std::vector<std::string>{"parent.OnDisable", "child.OnDisable", "parent.OnDestroy(peer alive)",
+                                              "child.OnDestroy(peer alive)"}));
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(world.Find("child", true), nullptr);
+}
+
+TEST_F(ObjectTest, RefIsEmptyAfterDestroyEvenWhenTheSlotIsReused) {
+    auto* g = &world.CreateObject("first");
+    Ref<GameObject> ref = g;
+    world.Destroy(g);
+    EXPECT_FALSE(ref);
+    auto& again = world.CreateObject("second");  // likely the same slot
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(Ref<GameObject>(&again));
+}
+
+TEST_F(ObjectTest, DeactivatingAParentDisablesChildrenAndSkipsTheirUpdate) {
+    auto& parent = world.CreateObject("p");
+    auto& child = world.CreateObject("c", parent);
+    child.AddComponent<Tracer>("c");
+    world.Step(1.0 / 60);
+    trace.clear();
+    parent.SetActive(false);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"c.OnDisable"}));
+    trace.clear();
+    parent.SetActive(true);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"c.OnEnable", "c.Update"}));
+}
+
+TEST_F(ObjectTest, ReparentKeepsWorldPoseOrLocalPose) {
+    auto& a = world.CreateObject("a");
+    a.transform().SetPosition({10, 0, 0});
+    a.transform().SetLocalScale({2, 2, 2});
+    auto& b = world.CreateObject("b");
+    b.transform().SetPosition({12, 4, 0});
+    b.transform().SetParent(&a.transform(), true);
+    EXPECT_NEAR(b.transform().position().x, 12, 1e-4);
+    EXPECT_NEAR(b.transform().localPosition().x, 1, 1e-4);
+    EXPECT_NEAR(b.transform().localPosition().y, 2, 1e-4);
+    auto& c = world.CreateObject("c");
+    c.transform().SetPosition({1, 0, 0});
+    c.transform().SetParent(&a.transform(), false);
+    EXPECT_NEAR(c.transform().position().x, 12, 1e-4);
+    EXPECT_EQ(a.transform().Find("c"), &c.transform());
+    EXPECT_EQ(world.FindPath("a/c"), &c);
+}
+
+}  // namespace
