@@ -32,6 +32,13 @@ Vec3 QuatToEuler(const Quat& q) {
     glm::mat4 m = glm::mat4_cast(glm::normalize(q));
     float yaw = 0, pitch = 0, roll = 0;
     glm::extractEulerAngleYXZ(m, yaw, pitch, roll);
+    // Straight up or down, yaw and roll turn about the same axis and the split between them is
+    // noise: put it all in yaw, read from where the right axis points.
+    const float cosPitch = std::sqrt(m[0][1] * m[0][1] + m[1][1] * m[1][1]);
+    if (cosPitch < 1e-3f) {
+        yaw = std::atan2(-m[0][2], m[0][0]);
+        roll = 0;
+    }
     Vec3 e(pitch * kRad2Deg, yaw * kRad2Deg, roll * kRad2Deg);
     // Snap values that are 360 by rounding so that a quarter turn reads back as 90, not 89.99999.
     auto clean = [](float a) {
@@ -46,10 +53,14 @@ Vec3 QuatToEuler(const Quat& q) {
 Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis)); }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
-    Vec3 f = glm::normalize(forward);
-    if (!std::isfinite(f.x) || glm::length(forward) < 1e-6f) return Quat(1, 0, 0, 0);
-    Vec3 u = up;
-    if (std::fabs(glm::dot(f, glm::normalize(u))) > 0.9999f) u = std::fabs(f.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(0, 0, 1);
+    const float length = glm::length(forward);
+    if (!std::isfinite(length) || length < 1e-6f) return Quat(1, 0, 0, 0);
+    Vec3 f = forward / length;
+    Vec3 u = glm::length(up) > 1e-6f ? glm::normalize(up) : Vec3(0, 1, 0);
+    if (std::fabs(glm::dot(f, u)) > 0.9999f) {
+        // Looking along the up hint: keep the heading reached by pitching from yaw 0.
+        u = std::fabs(f.y) > 0.9f ? Vec3(0, 0, f.y > 0 ? -1.0f : 1.0f) : Vec3(0, 1, 0);
+    }
     Vec3 r = glm::normalize(glm::cross(u, f));
     Vec3 realUp = glm::cross(f, r);
     glm::mat3 m(r, realUp, f);  // columns: right, up, forward
