@@ -1,0 +1,98 @@
+#include "app/app_main.hpp"
+
+#include <chrono>
+#include <fstream>
+
+#include "app/clock_text.hpp"
+#include "app/script_driver.hpp"
+#include "platform/log/log.hpp"
+#include "platform/random/random.hpp"
+
+namespace app {
+namespace {
+
+constexpr int SCHEDULE_DAYS = 15;
+
+// Writes the last frame of the run; false with a message when it cannot.
+bool SaveScreenshot(Session&, const std::filesystem::path& path, std::ostream& err) {
+    err << "bankgame: no screenshot written to " << path.string()
+        << ": drawing needs the window front end, which is not built yet\n";
+    return false;
+}
+
+bool PrepareDataDir(const std::filesystem::path& dir, std::ostream& err) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir, ec)) {
+        err << "bankgame: --data: cannot use \"" << dir.string() << "\" as the save folder"
+            << (ec ? ": " + ec.message() : std::string()) << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int AppMain::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                 const CommandLine::Environment& env, const GameHooksFactory& factory) {
+    const CommandLine::Result parsed = CommandLine::Parse(args, env);
+    if (!parsed.ok()) {
+        err << "bankgame: " << parsed.error << "\n";
+        return 2;
+    }
+    const LaunchOptions& o = parsed.options;
+    if (o.help) {
+        out << CommandLine::HelpText();
+        return 0;
+    }
+    if (!PrepareDataDir(o.dataDir, err)) return 2;
+
+    SessionConfig config;
+    config.dataDir = o.dataDir;
+    config.clockStart = o.clockStart ? *ClockText::Parse(*o.clockStart) : ClockText::Now();
+    config.seed = o.seed.value_or(platform::Random::DEFAULT_SEED);
+    config.assetsDir = o.assetsDir ? *o.assetsDir : std::filesystem::path(BANKGAME_ASSETS_DIR);
+
+    if (o.scriptPath) return RunScript(o, config, in, out, err, factory);
+    if (o.autoplayDays) return RunAutoplay(o, *o.autoplayDays, config, out, err, factory);
+    if (!o.headless && CommandLine::HasDisplay(env))
+        err << "bankgame: the window front end is not built yet; playing headless instead\n";
+    return RunAutoplay(o, SCHEDULE_DAYS, config, out, err, factory);
+}
+
+int AppMain::RunScript(const LaunchOptions& o, const SessionConfig& config, std::istream& in, std::ostream& out,
+                       std::ostream& err, const GameHooksFactory& factory) {
+    std::ifstream file;
+    std::istream* script = &in;
+    if (*o.scriptPath != "-") {
+        file.open(*o.scriptPath);
+        if (!file) {
+            err << "bankgame: --script: cannot read \"" << *o.scriptPath << "\"\n";
+            return 2;
+        }
+        script = &file;
+    }
+    bool shotFailed = false;
+    ScriptDriver driver(config, factory, out, err);
+    if (o.screenshotPath)
+        driver.SetBeforeFinish([&](Session& s) { shotFailed = !SaveScreenshot(s, *o.screenshotPath, err); });
+    driver.Run(*script);
+    if (driver.exitStatus() != 0) return driver.exitStatus();
+    return shotFailed ? 1 : 0;
+}
+
+int AppMain::RunAutoplay(const LaunchOptions& o, int days, const SessionConfig& config, std::ostream& out,
+                         std::ostream& err, const GameHooksFactory& factory) {
+    Session session(config, factory, 1, config.clockStart);
+    const Json answer = session.hooks().Autoplay(session, days, out);
+    int status = 0;
+    if (JsonFormat::IsError(answer)) {
+        err << "bankgame: " << answer["error"].get<std::string>() << "\n";
+        status = 1;
+    }
+    if (o.screenshotPath && !SaveScreenshot(session, *o.screenshotPath, err) && status == 0) status = 1;
+    session.Quit();
+    return status;
+}
+
+}  // namespace app

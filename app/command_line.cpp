@@ -1,0 +1,192 @@
+#include "app/command_line.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+#include "app/clock_text.hpp"
+#include "platform/random/random.hpp"
+
+namespace app {
+namespace {
+
+constexpr int MAX_AUTOPLAY_DAYS = 100000;
+
+bool EndsWithPng(const std::string& path) {
+    if (path.size() < 5) return false;
+    std::string tail = path.substr(path.size() - 4);
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".png";
+}
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty() || text[0] == '+' || text[0] == '-') return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+CommandLine::Environment CommandLine::ProcessEnvironment() {
+    return [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value) return std::nullopt;
+        return std::string(value);
+    };
+}
+
+std::filesystem::path CommandLine::DefaultDataDir(const Environment& env) {
+    if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty()) return std::filesystem::path(*xdg) / "bankgame";
+    if (auto home = env("HOME"); home && !home->empty())
+        return std::filesystem::path(*home) / ".local" / "share" / "bankgame";
+    // No home at all (a bare container): keep the save beside the working directory.
+    return std::filesystem::path(".bankgame");
+}
+
+bool CommandLine::HasDisplay(const Environment& env) {
+    auto set = [&](const char* name) {
+        auto v = env(name);
+        return v && !v->empty();
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, const Environment& env) {
+    Result result;
+    LaunchOptions& o = result.options;
+    o.dataDir = DefaultDataDir(env);
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (name.rfind("--", 0) == 0) {
+            if (auto eq = name.find('='); eq != std::string::npos) {
+                inlineValue = name.substr(eq + 1);
+                name = name.substr(0, eq);
+            }
+        }
+        auto flagOnly = [&]() -> bool { return !inlineValue; };
+        auto value = [&](std::string& out) -> bool {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+
+        if (name == "--help" || name == "-h") {
+            if (!flagOnly()) return fail(name + " takes no value");
+            o.help = true;
+            return result;
+        }
+        if (name == "--headless") {
+            if (!flagOnly()) return fail("--headless takes no value");
+            o.headless = true;
+            continue;
+        }
+
+        std::string v;
+        if (name == "--data" || name == "--seed" || name == "--script" || name == "--autoplay" ||
+            name == "--screenshot" || name == "--clock" || name == "--assets") {
+            if (!value(v)) return fail(name + " needs a value");
+        } else if (name.rfind("-", 0) == 0) {
+            return fail("unknown option \"" + name + "\" (see --help)");
+        } else {
+            return fail("unexpected argument \"" + name + "\" (see --help)");
+        }
+
+        if (name == "--data") {
+            if (v.empty()) return fail("--data needs a folder");
+            o.dataDir = v;
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            if (!ParseNumber(v, seed)) return fail("--seed needs a whole number from 0 up, not \"" + v + "\"");
+            o.seed = seed;
+        } else if (name == "--script") {
+            if (v.empty()) return fail("--script needs a file, or - for standard input");
+            if (v != "-") {
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(v, ec)) return fail("--script: no such file \"" + v + "\"");
+            }
+            o.scriptPath = v;
+        } else if (name == "--autoplay") {
+            int days = 0;
+            if (!ParseNumber(v, days) || days < 1 || days > MAX_AUTOPLAY_DAYS)
+                return fail("--autoplay needs a number of days from 1 to " + std::to_string(MAX_AUTOPLAY_DAYS) +
+                            ", not \"" + v + "\"");
+            o.autoplayDays = days;
+        } else if (name == "--screenshot") {
+            if (!EndsWithPng(v)) return fail("--screenshot needs a file name ending in .png, not \"" + v + "\"");
+            std::filesystem::path p(v);
+            std::error_code ec;
+            if (p.has_parent_path() && !std::filesystem::is_directory(p.parent_path(), ec))
+                return fail("--screenshot: no such folder \"" + p.parent_path().string() + "\"");
+            o.screenshotPath = p;
+        } else if (name == "--clock") {
+            if (!ClockText::Parse(v)) return fail("--clock needs a time as \"yyyy-MM-dd HH:mm:ss\", not \"" + v + "\"");
+            o.clockStart = v;
+        } else if (name == "--assets") {
+            std::error_code ec;
+            if (v.empty() || !std::filesystem::is_directory(v, ec)) return fail("--assets: no such folder \"" + v + "\"");
+            o.assetsDir = v;
+        }
+    }
+    if (o.scriptPath && o.autoplayDays) return fail("--script and --autoplay cannot be used together");
+    return result;
+}
+
+std::string CommandLine::HelpText() {
+    std::string text = R"(Usage: bankgame [options]
+
+Run a bank, one day and one mini-game at a time. With a display the game opens in a
+window; without one (or with --headless) it plays one schedule of 15 days by itself and
+prints a line per day.
+
+Options:
+  --help             show this text and exit
+  --headless         never open a window
+  --data DIR         save folder (default $XDG_DATA_HOME/bankgame or ~/.local/share/bankgame)
+  --seed N           seed of the random source (default @SEED@: the same run every time)
+  --script FILE      run a script of driver commands headless; - reads standard input
+  --autoplay DAYS    let the built-in player play that many whole days headless
+  --screenshot F.png draw the last frame of the run into a PNG file
+  --clock TEXT       start of the wall clock, "yyyy-MM-dd HH:mm:ss" (default: local time now)
+  --assets DIR       folder of text resources (default: the source tree's assets/)
+
+Script: one command a line, # starts a comment. Each command answers one JSON line on
+standard output; a bad one answers {"error":"..."} and the exit status is 2 at the end.
+The end of the script, or quit, is an orderly quit: the save is flushed.
+  frames N                    run N frames (1/60 s each)
+  wait SECONDS                run frames until that much real time has passed
+  down X Y | move X Y | up X Y  the first finger, in pixels of the 1080x1920 screen,
+                              origin bottom-left; a finger left down stays down
+  tap X Y                     down, a frame, up, a frame
+  drag X1 Y1 X2 Y2 SECONDS    down, a move every frame for SECONDS, up
+  tap_object NAME             tap where a named scene object is on screen
+  press NAME                  click a named UI button (a slash path picks one exactly)
+  ad watched|closed|unavailable|failed   what the next rewarded video does
+  clock +SECONDS              move the wall clock forward
+  background SECONDS          pause the app, move the clock, resume
+  relaunch | crash            quit in order and start again / stop without saving and start again
+  remote KEY VALUE            what the next remote configuration fetch serves
+  consent yes|no              how the next consent flow answers
+  state | prefs | events      the game's state / every saved key / hub events since last asked
+  find NAME                   a named object: active flag, world and screen position
+  autoplay [DAYS]             win the current task, or play DAYS whole days
+  quit                        end the run
+
+Exit status: 0 when all went well, 1 when the run could not go on, 2 for a bad option
+or when any script command was bad.
+)";
+    text.replace(text.find("@SEED@"), 6, std::to_string(platform::Random::DEFAULT_SEED));
+    return text;
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/json_format.hpp"
+
+namespace platform {
+class World;
+}
+
+namespace app {
+
+class Session;
+
+// What the next rewarded video does when the game asks for one.
+enum class AdOutcome { Watched, Closed, Unavailable, Failed };
+
+// The driver's only door into the game. The game-flow layer implements it; the driver stays
+// free of anything game-specific. Answers are JSON objects; one holding "error" counts as a
+// bad command.
+class GameHooks {
+public:
+    virtual ~GameHooks() = default;
+
+    // Registers the scenes, creates the persistent controllers and loads the first scene.
+    virtual void Boot(platform::World& world) = 0;
+
+    virtual Json State(Session& session) = 0;
+    // Hub events raised since the last call, oldest first: {"events":[...]}.
+    virtual Json Events(Session& session) = 0;
+    virtual Json Ad(Session& session, AdOutcome outcome) = 0;
+    virtual Json Remote(Session& session, const std::string& key, const std::string& value) = 0;
+    virtual Json Consent(Session& session, bool granted) = 0;
+    // Without days: win the current task and stop at the game-end page. With days: play that
+    // many whole days. One line per finished task or day goes to `progress`.
+    virtual Json Autoplay(Session& session, std::optional<int> days, std::ostream& progress) = 0;
+
+    // An orderly quit is coming: write what must survive (the store is flushed after this).
+    virtual void OnQuit(Session& session) = 0;
+    // The app goes to the background / comes back; both run inside a frame.
+    virtual void OnBackground(Session& session) = 0;
+    virtual void OnResume(Session& session) = 0;
+};
+
+// The hooks of the game this binary is built with.
+std::unique_ptr<GameHooks> CreateGameHooks();
+
+}  // namespace app

@@ -1,0 +1,84 @@
+#include "app/session.hpp"
+
+#include "app/driver_actions.hpp"
+#include "platform/log/log.hpp"
+#include "platform/prefs/player_prefs.hpp"
+#include "platform/random/random.hpp"
+
+namespace app {
+
+Session::Session(const SessionConfig& config, GameHooksFactory factory, int launch,
+                 std::chrono::local_seconds clockNow)
+    : _config(config), _launch(launch) {
+    if (!_store.Open(_config.dataDir))
+        platform::Log::Warning("the save stays in memory for this run: " + _config.dataDir.string() +
+                               " could not be used");
+    platform::PlayerPrefs::Use(&_store);
+    // A relaunch goes on with the same stream, so a replay covers the whole run.
+    if (_launch == 1) platform::Random::Seed(_config.seed);
+    _hooks = factory();
+    _world = std::make_unique<platform::World>();
+    _backend = std::make_unique<platform::HeadlessBackend>(*_world);
+    _world->System<DriverActions>();
+    _clockStart = clockNow;
+    _hooks->Boot(*_world);
+}
+
+Session::~Session() {
+    if (!ended()) End(true);
+}
+
+void Session::Quit() {
+    if (!ended()) End(true);
+}
+
+void Session::Crash() {
+    if (!ended()) End(false);
+}
+
+void Session::End(bool orderly) {
+    if (orderly) {
+        _hooks->OnQuit(*this);
+        _store.Flush();
+    } else {
+        // Whatever was not flushed is lost, as when the process dies.
+        _store.Close();
+    }
+    _backend.reset();
+    _world.reset();
+    // Objects may write while they end; an orderly quit keeps that too.
+    if (orderly) _store.Flush();
+    platform::PlayerPrefs::Detach(&_store);
+    _store.Close();
+}
+
+void Session::RunFrames(int frames) { _backend->Step(frames); }
+
+int Session::RunSeconds(double seconds) {
+    const int frames = platform::HeadlessBackend::FramesFor(seconds);
+    _backend->Step(frames);
+    return frames;
+}
+
+void Session::RunFrameWith(std::function<void()> action) {
+    _world->System<DriverActions>().Queue(std::move(action));
+    _backend->Step();
+}
+
+std::chrono::local_seconds Session::clockNow() const {
+    const double elapsed = (_world ? _world->time().unscaledTime : 0) + _clockMoved;
+    return _clockStart + std::chrono::seconds(static_cast<long long>(elapsed));
+}
+
+void Session::MoveClock(double seconds) { _clockMoved += seconds; }
+
+Json Session::PrefsJson() const {
+    Json prefs = Json::object();
+    for (const auto& entry : _store.Entries()) {
+        if (const int* i = std::get_if<int>(&entry.value)) prefs[entry.key] = *i;
+        else prefs[entry.key] = std::get<std::string>(entry.value);
+    }
+    return prefs;
+}
+
+}  // namespace app
