@@ -1,9 +1,8 @@
 #include "app/app_main.hpp"
 
-#include <chrono>
 #include <fstream>
 
-#include "app/clock_text.hpp"
+#include "platform/clock/local_date_time.hpp"
 #include "app/script_driver.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
@@ -49,7 +48,8 @@ int AppMain::Run(const std::vector<std::string>& args, std::istream& in, std::os
 
     SessionConfig config;
     config.dataDir = o.dataDir;
-    config.clockStart = o.clockStart ? *ClockText::Parse(*o.clockStart) : ClockText::Now();
+    config.clockStart = o.clockStart ? platform::LocalDateTime::ParseText(*o.clockStart).value()
+                                     : platform::LocalDateTime::SystemNow();
     config.seed = o.seed.value_or(platform::Random::DEFAULT_SEED);
     config.assetsDir = o.assetsDir ? *o.assetsDir : std::filesystem::path(BANKGAME_ASSETS_DIR);
 
@@ -83,7 +83,7 @@ int AppMain::RunScript(const LaunchOptions& o, const SessionConfig& config, std:
 
 int AppMain::RunAutoplay(const LaunchOptions& o, int days, const SessionConfig& config, std::ostream& out,
                          std::ostream& err, const GameHooksFactory& factory) {
-    Session session(config, factory, 1, config.clockStart);
+    Session session(config, factory);
     const Json answer = session.hooks().Autoplay(session, days, out);
     int status = 0;
     if (JsonFormat::IsError(answer)) {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "app/clock_text.hpp"
+#include "platform/clock/local_date_time.hpp"
 #include "platform/random/random.hpp"
 
 namespace app {
@@ -130,7 +130,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
                 return fail("--screenshot: no such folder \"" + p.parent_path().string() + "\"");
             o.screenshotPath = p;
         } else if (name == "--clock") {
-            if (!ClockText::Parse(v)) return fail("--clock needs a time as \"yyyy-MM-dd HH:mm:ss\", not \"" + v + "\"");
+            if (!platform::LocalDateTime::ParseText(v)) return fail("--clock needs a time as \"yyyy-MM-dd HH:mm:ss\", not \"" + v + "\"");
             o.clockStart = v;
         } else if (name == "--assets") {
             std::error_code ec;

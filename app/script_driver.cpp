@@ -5,7 +5,6 @@
 #include <map>
 #include <sstream>
 
-#include "app/clock_text.hpp"
 #include "app/object_lookup.hpp"
 #include "app/ui_probe.hpp"
 #include "platform/input/touch.hpp"
@@ -89,7 +88,7 @@ Json FrameAnswer(Session& s, int ran) {
 ScriptDriver::ScriptDriver(SessionConfig config, GameHooksFactory factory, std::ostream& out,
                            std::ostream& progress)
     : _config(std::move(config)), _factory(std::move(factory)), _out(out), _progress(progress) {
-    _session = std::make_unique<Session>(_config, _factory, 1, _config.clockStart);
+    _session = std::make_unique<Session>(_config, _factory);
 }
 
 ScriptDriver::~ScriptDriver() { Finish(); }
@@ -163,11 +162,10 @@ Json ScriptDriver::Dispatch(const Command& command) {
 
 void ScriptDriver::Restart(bool orderly) {
     const int next = _session->launch() + 1;
-    const auto clock = _session->clockNow();
     if (orderly) _session->Quit();
     else _session->Crash();
     _session.reset();
-    _session = std::make_unique<Session>(_config, _factory, next, clock);
+    _session = std::make_unique<Session>(_config, _factory, next);
 }
 
 // ---- time ---------------------------------------------------------------------------
@@ -302,7 +300,7 @@ Json ScriptDriver::Clock(const Command& c) {
     const double seconds = ParseSeconds(c.name, c.args[0]);
     _session->MoveClock(seconds);
     Json answer = JsonFormat::Ok();
-    answer["clock"] = ClockText::Format(_session->clockNow());
+    answer["clock"] = Session::ClockText();
     return answer;
 }
 
@@ -315,7 +313,7 @@ Json ScriptDriver::Background(const Command& c) {
     s.MoveClock(seconds);
     s.RunFrameWith([&s] { s.hooks().OnResume(s); });
     Json answer = JsonFormat::Ok();
-    answer["clock"] = ClockText::Format(s.clockNow());
+    answer["clock"] = Session::ClockText();
     return answer;
 }
 

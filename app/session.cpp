@@ -1,26 +1,29 @@
 #include "app/session.hpp"
 
 #include "app/driver_actions.hpp"
+#include "platform/clock/wall_clock.hpp"
 #include "platform/log/log.hpp"
 #include "platform/prefs/player_prefs.hpp"
 #include "platform/random/random.hpp"
 
 namespace app {
 
-Session::Session(const SessionConfig& config, GameHooksFactory factory, int launch,
-                 std::chrono::local_seconds clockNow)
+Session::Session(const SessionConfig& config, GameHooksFactory factory, int launch)
     : _config(config), _launch(launch) {
     if (!_store.Open(_config.dataDir))
         platform::Log::Warning("the save stays in memory for this run: " + _config.dataDir.string() +
                                " could not be used");
     platform::PlayerPrefs::Use(&_store);
     // A relaunch goes on with the same stream, so a replay covers the whole run.
-    if (_launch == 1) platform::Random::Seed(_config.seed);
+    if (_launch == 1) {
+        platform::Random::Seed(_config.seed);
+        platform::WallClock::FollowSystemClock(false);
+        platform::WallClock::SetNow(_config.clockStart);
+    }
     _hooks = factory();
     _world = std::make_unique<platform::World>();
     _backend = std::make_unique<platform::HeadlessBackend>(*_world);
     _world->System<DriverActions>();
-    _clockStart = clockNow;
     _hooks->Boot(*_world);
 }
 
@@ -65,12 +68,9 @@ void Session::RunFrameWith(std::function<void()> action) {
     _backend->Step();
 }
 
-std::chrono::local_seconds Session::clockNow() const {
-    const double elapsed = (_world ? _world->time().unscaledTime : 0) + _clockMoved;
-    return _clockStart + std::chrono::seconds(static_cast<long long>(elapsed));
-}
+std::string Session::ClockText() { return platform::WallClock::Now().ToText(); }
 
-void Session::MoveClock(double seconds) { _clockMoved += seconds; }
+void Session::MoveClock(double seconds) { platform::WallClock::Move(seconds); }
 
 Json Session::PrefsJson() const {
     Json prefs = Json::object();

@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,6 +7,7 @@
 
 #include "app/game_hooks.hpp"
 #include "backends/headless/headless_backend.hpp"
+#include "platform/clock/local_date_time.hpp"
 #include "platform/object/world.hpp"
 #include "platform/prefs/preference_store.hpp"
 
@@ -17,7 +17,7 @@ namespace app {
 struct SessionConfig {
     std::filesystem::path dataDir;
     std::uint64_t seed = 0;
-    std::chrono::local_seconds clockStart{};
+    platform::LocalDateTime clockStart;  // where the wall clock stands at the first start
     std::optional<std::filesystem::path> assetsDir;
 };
 
@@ -27,10 +27,9 @@ using GameHooksFactory = std::function<std::unique_ptr<GameHooks>()>;
 // preference store on the data folder, the random source and the game's hooks.
 class Session {
 public:
-    // `launch` counts starts on the same data (1 for the first); `clockNow` is where the
-    // wall clock stands when this start happens.
-    Session(const SessionConfig& config, GameHooksFactory factory, int launch,
-            std::chrono::local_seconds clockNow);
+    // `launch` counts starts on the same data: the first seeds the random source and sets the
+    // wall clock, later ones go on with both as they are.
+    Session(const SessionConfig& config, GameHooksFactory factory, int launch = 1);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -57,8 +56,9 @@ public:
     const SessionConfig& config() const { return _config; }
     int launch() const { return _launch; }
 
-    std::chrono::local_seconds clockNow() const;
-    void MoveClock(double seconds);
+    // The wall clock as "yyyy-MM-dd HH:mm:ss".
+    static std::string ClockText();
+    static void MoveClock(double seconds);
 
 private:
     void End(bool orderly);
@@ -69,8 +69,6 @@ private:
     std::unique_ptr<GameHooks> _hooks;  // outlives the world: game objects may point into it
     std::unique_ptr<platform::World> _world;
     std::unique_ptr<platform::HeadlessBackend> _backend;
-    std::chrono::local_seconds _clockStart{};
-    double _clockMoved = 0;
 };
 
 }  // namespace app

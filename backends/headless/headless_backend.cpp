@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/clock/wall_clock.hpp"
+
 namespace platform {
 
 HeadlessBackend::HeadlessBackend(World& world) : _world(world) {
@@ -13,7 +15,11 @@ HeadlessBackend::~HeadlessBackend() {
         input->SetSource(nullptr);
 }
 
-void HeadlessBackend::Step() { _world.Step(FRAME_SECONDS); }
+void HeadlessBackend::Step() {
+    // The wall clock moves with the frames, so a replay sees the same times.
+    WallClock::Advance(FRAME_SECONDS);
+    _world.Step(FRAME_SECONDS);
+}
 
 void HeadlessBackend::Step(int frames) {
     for (int i = 0; i < frames; ++i) Step();

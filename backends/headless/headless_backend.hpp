@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// Runs a world without a window: every frame is exactly FRAME_SECONDS of real time, touches
-// come from a scripted source, so the same inputs give the same run.
+// Runs a world without a window: every frame is exactly FRAME_SECONDS of real time, the wall
+// clock advances by as much, touches come from a scripted source: the same inputs give the
+// same run.
 class HeadlessBackend {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60.0;
