@@ -1,0 +1,30 @@
+#include "core/flow/main_scene.hpp"
+
+#include "core/data/data_controller.hpp"
+#include "core/flow/ab_manager.hpp"
+#include "core/flow/app_controller.hpp"
+#include "core/input/input_controller.hpp"
+#include "core/offline/offline_rewards_controller.hpp"
+
+namespace core {
+
+void BuildMainScene(platform::World& world, const AddServicesFn& addServices) {
+    world.CreateObject("OfflineRewardsController").AddComponent<OfflineRewardsController>();
+    world.CreateObject("DataController").AddComponent<DataController>();
+    world.CreateObject("InputController").AddComponent<InputController>();
+    world.CreateObject("ABManager").AddComponent<ABManager>();
+    if (addServices) {
+        platform::GameObject& services = world.CreateObject("Services");
+        world.DontDestroyOnLoad(services);
+        addServices(services);
+    }
+    world.CreateObject("AppController").AddComponent<AppController>();
+}
+
+void RegisterMainScene(platform::SceneManager& scenes, AddServicesFn addServices) {
+    scenes.Register(MAIN_SCENE, [addServices = std::move(addServices)](platform::World& world) {
+        BuildMainScene(world, addServices);
+    });
+}
+
+}  // namespace core

@@ -1,0 +1,70 @@
+#include "services/ads/ad_controller.hpp"
+
+#include "core/events/event_manager.hpp"
+#include "platform/log/log.hpp"
+#include "platform/time/time.hpp"
+#include "services/ads/ad_mediation_manager.hpp"
+
+namespace services {
+
+using core::EventManager;
+
+void AdController::Init(float rewardedMeterInterval) {
+    if (_initialised) {
+        platform::Log::Warning("AdController.Init called twice: ignored");
+        return;
+    }
+    _initialised = true;
+    _rewardedMeterInterval = rewardedMeterInterval;
+    EventManager& hub = EventManager::Instance();
+    _subscriptions += hub.ClaimRewardedButtonPressed.Add([this](int) { ShowRewardedVideo(); });
+    _subscriptions += hub.SkipButtonPressed.Add([this] { ShowRewardedVideo(); });
+    _subscriptions += hub.ItemUpgradeWithRewardedRequested.Add([this] { ShowRewardedVideo(); });
+    _subscriptions += hub.OfflineRewardsUpgradeRequested.Add([this] { ShowRewardedVideo(); });
+    _subscriptions += hub.OfflineRewardsClaimDoubleRequested.Add([this] { ShowRewardedVideo(); });
+}
+
+void AdController::UpdateAdConfigFromRemote(int, int interval) { _rewardedMeterInterval = static_cast<float>(interval); }
+
+void AdController::ShowRewardedVideo() {
+    _rewardCollected = false;
+    StopRoutine(_lateReward);
+    AdMediationManager* mediation = AdMediationManager::Instance();
+    if (!mediation || !mediation->IsRewardedAvailable()) {
+        EventManager::Instance().RewardedDismissed.Raise(false);
+        return;
+    }
+    mediation->ShowRewarded()
+        .OnRewardedAdDismissed([this](const std::string&) { OnDismissed(); })
+        .OnRewardedAdReceivedReward([this](const std::string&, const AdReward&) {
+            if (_rewardCollected) return;
+            _rewardCollected = true;
+            EventManager::Instance().RewardedCompleted.Raise();
+        })
+        .OnRewardedAdFailedToDisplay([](const std::string&, int) { EventManager::Instance().RewardedDismissed.Raise(false); });
+}
+
+void AdController::OnDismissed() {
+    if (_rewardCollected) {
+        EventManager::Instance().RewardedDismissed.Raise(true);
+        return;
+    }
+    // Some networks report the close before the reward: give the reward a moment, so that
+    // RewardedCompleted still comes before RewardedDismissed(true).
+    StopRoutine(_lateReward);
+    _lateReward = StartRoutine(WaitForLateReward());
+}
+
+platform::Routine AdController::WaitForLateReward() {
+    double waited = 0;
+    while (!_rewardCollected && waited < LATE_REWARD_SECONDS) {
+        co_await platform::Wait::NextFrame();
+        waited += platform::Time::unscaledDeltaTime();
+    }
+    _lateReward = {};
+    EventManager::Instance().RewardedDismissed.Raise(_rewardCollected);
+}
+
+void AdController::OnDestroy() { _subscriptions.Clear(); }
+
+}  // namespace services
