@@ -4,6 +4,7 @@
 
 #include "platform/math/math.hpp"
 #include "platform/object/transform.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace core {
 
@@ -15,11 +16,12 @@ public:
     // Moves the object to `target` in world space over `duration` (the default ease) and calls
     // `onArrived` when it lands; meanwhile its first child rises by HOP_HEIGHT in local y and
     // sinks back, each half of the time, so a bill or a stack hops along its path.
-    static void MoveMoney(platform::Transform& object, platform::Vec3 target, float duration,
-                          std::function<void()> onArrived = {});
+    // Returns the move, so a caller can await or kill it.
+    static platform::Tween MoveMoney(platform::Transform& object, platform::Vec3 target, float duration,
+                                     std::function<void()> onArrived = {});
     // The same move without the hop.
-    static void Move(platform::Transform& object, platform::Vec3 target, float duration,
-                     std::function<void()> onArrived = {});
+    static platform::Tween Move(platform::Transform& object, platform::Vec3 target, float duration,
+                                std::function<void()> onArrived = {});
     // Null for no parent; else the direct child of that name, else the first match of a
     // depth-first search over the children in order.
     static platform::Transform* FindChildByRecursion(platform::Transform* parent, std::string_view name);
