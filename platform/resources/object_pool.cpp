@@ -5,18 +5,15 @@
 #include "platform/log/log.hpp"
 #include "platform/resources/pools.hpp"
 #include "platform/resources/resources.hpp"
-#include "platform/tween/tween_system.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace platform {
 namespace {
 
 // A parked object must not move on its own: every tween on its tree goes.
 void KillTreeTweens(GameObject& g) {
-    // TODO: switch to platform::KillTweensOf from platform/tween/tween.hpp once it is in.
-    if (TweenSystem* tweens = TweenSystem::Current()) {
-        tweens->KillTweensOf(g, false);
-        for (const auto& c : g.components()) tweens->KillTweensOf(*c, false);
-    }
+    KillTweensOf(g);
+    for (const auto& c : g.components()) KillTweensOf(*c);
     for (Transform* child : g.transform().children()) KillTreeTweens(child->gameObject());
 }
 
