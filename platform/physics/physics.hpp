@@ -26,6 +26,7 @@ struct RaycastHit {
 class Physics {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr Vec3 GRAVITY{0.0f, -9.81f, 0.0f};
 
     // The nearest collider the ray enters within maxDistance, among live colliders whose
     // object's layer is in the mask.
