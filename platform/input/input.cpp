@@ -27,82 +27,63 @@ const std::vector<Touch>& Input::touches() {
     return s ? s->touches() : none;
 }
 
-ScriptedTouchSource::Finger* ScriptedTouchSource::FindFinger(int id) {
-    for (auto& f : _fingers)
-        if (f.id == id) return &f;
+ScriptedTouchSource::Contact* ScriptedTouchSource::Live(int finger) {
+    for (auto& c : _contacts)
+        if (c.id == finger && !c.ending) return &c;
     return nullptr;
 }
 
-bool ScriptedTouchSource::IsDown(int finger) const {
-    for (auto& f : _fingers)
-        if (f.id == finger) return f.down;
-    return false;
+const ScriptedTouchSource::Contact* ScriptedTouchSource::Live(int finger) const {
+    for (auto& c : _contacts)
+        if (c.id == finger && !c.ending) return &c;
+    return nullptr;
 }
 
+bool ScriptedTouchSource::IsDown(int finger) const { return Live(finger) != nullptr; }
+
 void ScriptedTouchSource::Down(int finger, Vec2 position) {
-    if (Finger* f = FindFinger(finger)) {
-        if (f->down) return;  // already down: a second down means nothing
-        f->down = true;
-        f->position = f->lastReported = position;
-        f->pending = TouchPhase::Began;
-        return;
-    }
-    _fingers.push_back({finger, position, position, TouchPhase::Began, true});
+    if (Live(finger)) return;  // already down: a second down means nothing
+    _contacts.push_back({finger, position, position, position});
 }
 
 void ScriptedTouchSource::Move(int finger, Vec2 position) {
-    Finger* f = FindFinger(finger);
-    if (!f || !f->down) return;
-    f->position = position;
-    if (f->pending != TouchPhase::Began) f->pending = TouchPhase::Moved;
+    if (Contact* c = Live(finger)) c->position = position;
 }
 
 void ScriptedTouchSource::Up(int finger, Vec2 position) {
-    Finger* f = FindFinger(finger);
-    if (!f || !f->down) return;
-    f->position = position;
-    if (f->pending == TouchPhase::Began) {
-        // Down and up before a poll: report the began now and the end on the next frame.
-        _queued.push_back({finger, TouchPhase::Began, f->lastReported, {0, 0}});
-    }
-    f->pending = TouchPhase::Ended;
+    Contact* c = Live(finger);
+    if (!c) return;
+    c->position = position;
+    c->ending = true;
+    c->endPhase = TouchPhase::Ended;
 }
 
 void ScriptedTouchSource::Cancel(int finger) {
-    Finger* f = FindFinger(finger);
-    if (f && f->down) f->pending = TouchPhase::Canceled;
+    Contact* c = Live(finger);
+    if (!c) return;
+    c->ending = true;
+    c->endPhase = TouchPhase::Canceled;
 }
 
 void ScriptedTouchSource::Poll(std::vector<Touch>& out) {
-    if (!_queued.empty()) {
-        for (auto& t : _queued) out.push_back(t);
-        // Fingers in the queue report their end next frame.
-        for (auto& t : _queued)
-            if (Finger* f = FindFinger(t.fingerId)) f->lastReported = t.position;
-        _queued.clear();
-        for (auto& f : _fingers)
-            if (f.down && f.pending != TouchPhase::Ended && f.pending != TouchPhase::Canceled) {
-                bool queuedNow = false;
-                for (auto& t : out) queuedNow |= t.fingerId == f.id;
-                if (!queuedNow) {
-                    out.push_back({f.id, f.pending, f.position, f.position - f.lastReported});
-                    f.lastReported = f.position;
-                    f.pending = TouchPhase::Stationary;
-                }
-            }
-        return;
-    }
-    for (auto& f : _fingers) {
-        if (!f.down) continue;
-        out.push_back({f.id, f.pending, f.position, f.position - f.lastReported});
-        f.lastReported = f.position;
-        if (f.pending == TouchPhase::Ended || f.pending == TouchPhase::Canceled) {
-            f.down = false;
-        } else {
-            f.pending = TouchPhase::Stationary;
+    for (std::size_t i = 0; i < _contacts.size(); ++i) {
+        Contact& c = _contacts[i];
+        // A finger's later contact waits until its earlier one has ended.
+        bool waiting = false;
+        for (std::size_t j = 0; j < i; ++j) waiting |= _contacts[j].id == c.id;
+        if (waiting) continue;
+        if (!c.began) {
+            out.push_back({c.id, TouchPhase::Began, c.downPosition, {0, 0}});
+            c.began = true;
+            c.lastReported = c.downPosition;
+            continue;
         }
+        TouchPhase phase = c.ending ? c.endPhase : (c.position != c.lastReported ? TouchPhase::Moved : TouchPhase::Stationary);
+        out.push_back({c.id, phase, c.position, c.position - c.lastReported});
+        c.lastReported = c.position;
+        c.done = c.ending;
     }
-    std::erase_if(_fingers, [](const Finger& f) { return !f.down; });
+    std::erase_if(_contacts, [](const Contact& c) { return c.done; });
 }
 
 }  // namespace platform

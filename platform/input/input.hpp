@@ -30,7 +30,9 @@ public:
 };
 
 // A touch source fed by code: the script driver and tests press, move and lift fingers.
-// A finger left down reports Stationary on later frames.
+// Each finger reports one phase per poll: Began at the point it went down, then Moved or
+// Stationary, then Ended or Canceled, so a down and an up between two polls still arrive
+// as a Began and, on the next poll, an Ended. A finger left down is Stationary.
 class ScriptedTouchSource final : public TouchSource {
 public:
     void Down(int finger, Vec2 position);
@@ -41,16 +43,20 @@ public:
     void Poll(std::vector<Touch>& out) override;
 
 private:
-    struct Finger {
+    // One touch from down to up. A finger lifted and pressed again before a poll has two.
+    struct Contact {
         int id;
+        Vec2 downPosition;
         Vec2 position;
         Vec2 lastReported;
-        TouchPhase pending;  // phase to report on the next poll
-        bool down;
+        bool began = false;  // its Began was reported
+        bool ending = false;  // lifted or cancelled; its end is reported on the next poll
+        bool done = false;    // its end was reported
+        TouchPhase endPhase = TouchPhase::Ended;
     };
-    Finger* FindFinger(int id);
-    std::vector<Finger> _fingers;
-    std::vector<Touch> _queued;  // phases that must not be merged (a down and up on one frame)
+    Contact* Live(int finger);
+    const Contact* Live(int finger) const;
+    std::vector<Contact> _contacts;
 };
 
 }  // namespace platform

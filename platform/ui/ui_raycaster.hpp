@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "platform/object/world.hpp"
+#include "platform/ui/graphic.hpp"
+
+namespace platform {
+
+// Finds what a finger touches on the UI. Draw order: root canvases by ascending sort order,
+// each tree depth first in sibling order, so later siblings and their children lie on top.
+// A graphic catches touches when it is active and enabled, is a raycast target, no group
+// above it lets touches through, and its box contains the point.
+class UiRaycaster {
+public:
+    // Every active graphic in draw order, first drawn first.
+    static std::vector<Graphic*> DrawOrder(const World& world);
+    // The graphics under a screen point that catch touches, topmost first.
+    static std::vector<Graphic*> RaycastAll(const World& world, Vec2 screenPoint);
+    static std::vector<Graphic*> RaycastAll(Vec2 screenPoint) { return RaycastAll(World::Get(), screenPoint); }
+    // The topmost one, or null.
+    static Graphic* Raycast(const World& world, Vec2 screenPoint);
+    static Graphic* Raycast(Vec2 screenPoint) { return Raycast(World::Get(), screenPoint); }
+    static bool IsPointerOverUi(const World& world, Vec2 screenPoint) { return Raycast(world, screenPoint); }
+    static bool IsPointerOverUi(Vec2 screenPoint) { return Raycast(screenPoint); }
+    // Whether the graphic would catch a touch at all (wherever the finger is).
+    static bool CatchesTouches(const Graphic& g);
+};
+
+}  // namespace platform
