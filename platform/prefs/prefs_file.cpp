@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -16,10 +17,10 @@ constexpr const char* SCHEMA =
     ") WITHOUT ROWID";
 
 // Errors that mean the bytes on disk are not a usable store, as opposed to not reachable.
-bool IsDamage(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-           primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH;
+// A plain SQL error counts only where it means a table of some other shape.
+bool IsDamage(int code, bool sqlErrorIsDamage) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || (sqlErrorIsDamage && primary == SQLITE_ERROR);
 }
 
 // A file that does not start like a database is judged before SQLite touches it or its journal.
@@ -38,10 +39,10 @@ struct Finalizer {
 
 }  // namespace
 
-PrefsFile::OpenStatus PrefsFile::Fail(int code, std::string& error, const std::string& what) {
+PrefsFile::OpenStatus PrefsFile::Fail(int code, std::string& error, const std::string& what, bool sqlErrorIsDamage) {
     error = what + ": " + (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
     Close();
-    return IsDamage(code) ? OpenStatus::Damaged : OpenStatus::Failed;
+    return IsDamage(code, sqlErrorIsDamage) ? OpenStatus::Damaged : OpenStatus::Failed;
 }
 
 bool PrefsFile::Exec(const char* sql, std::string& error) {
@@ -75,20 +76,9 @@ PrefsFile::OpenStatus PrefsFile::Open(const std::string& path, std::vector<PrefE
     // Until the file has passed its check, closing must not fold the journal into it.
     sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // The first statement reads the header, which is where a foreign file shows itself.
+    // Everything is checked by reading before anything is written, so a file that fails is
+    // moved aside exactly as it was found.
     sqlite3_stmt* stmt = nullptr;
-    rc = sqlite3_prepare_v2(_db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) {
-        Finalizer f{stmt};
-        rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) rc = SQLITE_OK;
-    }
-    if (rc != SQLITE_OK) return Fail(rc, error, "cannot read " + path);
-
-    // Every commit reaches the disk before Flush returns.
-    rc = sqlite3_exec(_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, error, "cannot set up " + path);
-
     rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
         Finalizer f{stmt};
@@ -105,10 +95,37 @@ PrefsFile::OpenStatus PrefsFile::Open(const std::string& path, std::vector<PrefE
     }
     if (rc != SQLITE_OK) return Fail(rc, error, "cannot check " + path);
 
-    rc = sqlite3_exec(_db, SCHEMA, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, error, "cannot create the table in " + path);
+    // Our table, or an empty file; a database holding anything else is not ours to change.
+    bool hasTable = false, hasOthers = false;
+    rc = sqlite3_prepare_v2(_db, "SELECT name FROM sqlite_schema", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        Finalizer f{stmt};
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            const std::string_view n = name ? name : "";
+            (n == "prefs" || n.starts_with("sqlite_autoindex_prefs") ? hasTable : hasOthers) = true;
+        }
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) return Fail(rc, error, "cannot read " + path);
+    if (hasOthers) {
+        error = path + " holds tables of something else";
+        Close();
+        return OpenStatus::Damaged;
+    }
+    if (hasTable && !ReadAll(rows, error, rc)) return Fail(rc, error, "cannot read " + path, true);
 
-    if (!ReadAll(rows, error, rc)) return Fail(rc, error, "cannot read " + path);
+    rc = sqlite3_prepare_v2(_db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        Finalizer f{stmt};
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) return Fail(rc, error, "cannot set up " + path);
+    // Every commit reaches the disk before Flush returns.
+    rc = sqlite3_exec(_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !hasTable) rc = sqlite3_exec(_db, SCHEMA, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, error, "cannot set up " + path);
 
     const unsigned persistent = SQLITE_PREPARE_PERSISTENT;
     rc = sqlite3_prepare_v3(_db,

@@ -40,7 +40,7 @@ public:
     bool isOpen() const { return _db != nullptr; }
 
 private:
-    OpenStatus Fail(int code, std::string& error, const std::string& what);
+    OpenStatus Fail(int code, std::string& error, const std::string& what, bool sqlErrorIsDamage = false);
     bool Exec(const char* sql, std::string& error);
     bool ReadAll(std::vector<PrefEntry>& rows, std::string& error, int& code);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,6 +218,21 @@ void SmashAPage(const fs::path& dir) {
     f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
 }
 
+// Real databases, but not ours: a table of our name in another shape, or other tables.
+void WriteDatabase(const fs::path& dir, const char* sql) {
+    fs::create_directories(dir);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+void WriteForeignPrefsTable(const fs::path& dir) {
+    WriteDatabase(dir, "CREATE TABLE prefs (name, number); INSERT INTO prefs VALUES ('a', 1);");
+}
+void WriteOtherTables(const fs::path& dir) {
+    WriteDatabase(dir, "CREATE TABLE scores (who, points); INSERT INTO scores VALUES ('a', 1);");
+}
+
 class PrefsDamageTest : public PrefsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(PrefsDamageTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
@@ -247,7 +263,9 @@ TEST_P(PrefsDamageTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, PrefsDamageTest,
-                         ::testing::Values(DamageCase{"NotADatabase", WriteGarbage}, DamageCase{"SmashedPage", SmashAPage}),
+                         ::testing::Values(DamageCase{"NotADatabase", WriteGarbage}, DamageCase{"SmashedPage", SmashAPage},
+                                           DamageCase{"ForeignPrefsTable", WriteForeignPrefsTable},
+                                           DamageCase{"OtherTables", WriteOtherTables}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsStoreTest, GarbageJournalFilesMoveAsideWithTheFile) {
