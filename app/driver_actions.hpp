@@ -6,11 +6,11 @@
 
 namespace app {
 
-// Runs the driver's device events (a click, going to the background) inside a frame, right
-// after the touches are polled, so game code sees them exactly as it would on a phone.
+// Runs the driver's device events (a click, going to the background) inside a frame, after
+// the touches and their UI events, so game code sees them as it would on a phone.
 class DriverActions final : public platform::WorldSystem {
 public:
-    int Order() const override { return -90; }
+    int Order() const override { return -80; }
     void Queue(std::function<void()> action) { _queue.push_back(std::move(action)); }
     void OnPhase(platform::FramePhase phase, platform::World&) override {
         if (phase != platform::FramePhase::Input || _queue.empty()) return;

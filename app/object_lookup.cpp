@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/camera/camera.hpp"
 #include "platform/input/touch.hpp"
 #include "platform/ui/canvas.hpp"
 
@@ -76,8 +77,17 @@ std::optional<platform::Vec2> ObjectLookup::ScreenPoint(const platform::GameObje
         // A UI element's world frame is the screen itself.
         point = rect->ScreenCenter();
     } else {
-        why = "cannot be placed on screen: there is no camera yet";
-        return std::nullopt;
+        platform::Camera* camera = platform::Camera::main();
+        if (!camera) {
+            why = "cannot be seen: there is no camera";
+            return std::nullopt;
+        }
+        const platform::Vec3 p = camera->WorldToScreenPoint(object.transform().position());
+        if (!(p.z > 0)) {
+            why = "is behind the camera";
+            return std::nullopt;
+        }
+        point = {p.x, p.y};
     }
     if (requireOnScreen && (point.x < 0 || point.y < 0 || point.x > platform::Screen::width() ||
                             point.y > platform::Screen::height())) {

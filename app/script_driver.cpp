@@ -372,7 +372,7 @@ Json ScriptDriver::Find(const Command& c) {
     std::string why;
     auto screen = lookup.ScreenPoint(*g, why, /*requireOnScreen=*/false);
     Json answer;
-    answer["name"] = g->name();
+    answer["name"] = std::string(ObjectLookup::ScriptName(g->name()));
     answer["active"] = g->activeInHierarchy();
     answer["world"] = JsonFormat::Vector(g->transform().position());
     answer["screen"] = screen ? JsonFormat::Vector(*screen) : Json(nullptr);

@@ -5,6 +5,8 @@
 #include "platform/log/log.hpp"
 #include "platform/prefs/player_prefs.hpp"
 #include "platform/random/random.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/ui/ui_event_system.hpp"
 
 namespace app {
 
@@ -20,9 +22,12 @@ Session::Session(const SessionConfig& config, GameHooksFactory factory, int laun
         platform::WallClock::FollowSystemClock(false);
         platform::WallClock::SetNow(_config.clockStart);
     }
+    if (_config.assetsDir) platform::Resources::SetAssetsDir(*_config.assetsDir);
     _hooks = factory();
     _world = std::make_unique<platform::World>();
     _backend = std::make_unique<platform::HeadlessBackend>(*_world);
+    // Touches reach the UI controls as on a phone.
+    _world->System<platform::UiEventSystem>();
     _world->System<DriverActions>();
     _hooks->Boot(*_world);
 }

@@ -1,38 +1,18 @@
 #include "app/ui_probe.hpp"
 
 #include "app/object_lookup.hpp"
-#include "platform/input/touch.hpp"
-#include "platform/ui/canvas_group.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_query.hpp"
 
 namespace app {
-namespace {
 
-bool OnScreen(const platform::GameObject& g) {
-    auto* rect = g.GetComponent<platform::RectTransform>();
-    if (!rect) return true;
-    const platform::Rect r = rect->screenRect();
-    const platform::Rect screen{0, 0, static_cast<float>(platform::Screen::width()),
-                                static_cast<float>(platform::Screen::height())};
-    return r.Overlaps(screen);
-}
-
-}  // namespace
-
-bool UiProbe::Shows(const platform::Component& element) {
-    const platform::GameObject& g = element.gameObject();
-    if (!element.isActiveAndEnabled() || element.destroyPending()) return false;
-    if (platform::CanvasGroup::EffectiveAlpha(g) <= 0) return false;
-    if (auto* graphic = dynamic_cast<const platform::Graphic*>(&element); graphic && graphic->EffectiveAlpha() <= 0)
-        return false;
-    return OnScreen(g);
+bool UiProbe::Shows(const platform::Button& button) {
+    return button.isActiveAndEnabled() && platform::UiQuery::IsVisible(button.gameObject());
 }
 
 Json UiProbe::VisibleTexts() const {
     Json texts = Json::object();
-    for (platform::Text* text : _world.FindObjectsOfType<platform::Text>()) {
-        if (!Shows(*text)) continue;
+    for (platform::Text* text : platform::UiQuery::VisibleTexts(_world)) {
         const std::string name(ObjectLookup::ScriptName(text->gameObject().name()));
         if (!texts.contains(name)) texts[name] = text->PlainText();
     }
@@ -41,8 +21,8 @@ Json UiProbe::VisibleTexts() const {
 
 Json UiProbe::PressableButtons() const {
     Json names = Json::array();
-    for (platform::Button* button : _world.FindObjectsOfType<platform::Button>()) {
-        if (!Shows(*button) || !button->IsInteractable()) continue;
+    for (platform::Button* button : platform::UiQuery::VisibleInteractableButtons(_world)) {
+        if (!button->isActiveAndEnabled()) continue;
         const std::string name(ObjectLookup::ScriptName(button->gameObject().name()));
         bool seen = false;
         for (const auto& n : names) seen |= n.get<std::string>() == name;

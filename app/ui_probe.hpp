@@ -24,8 +24,8 @@ public:
     // Clicks the button if it still exists and can be pressed (run it inside a frame).
     static void Click(platform::Ref<platform::Button> button);
 
-    // Shows: active, enabled, not faded out by its groups, and on the screen.
-    static bool Shows(const platform::Component& element);
+    // Shows: enabled, and visible to a player (active, not faded out, on the screen).
+    static bool Shows(const platform::Button& button);
 
 private:
     platform::World& _world;

@@ -1,0 +1,151 @@
+#include "example_scene.hpp"
+
+#include <string>
+
+#include "platform/camera/camera.hpp"
+#include "platform/event/subscription.hpp"
+#include "platform/input/input.hpp"
+#include "platform/physics/box_collider.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/prefs/player_prefs.hpp"
+#include "platform/random/random.hpp"
+#include "platform/routine/routine.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_builder.hpp"
+
+using namespace platform;
+
+namespace example {
+namespace {
+
+Text& AddLabel(GameObject& parent, std::string name, Vec2 position, std::string text) {
+    RectTransform& rt = UiBuilder::CreateElement(std::move(name), parent, position, {600, 80});
+    Text& label = rt.gameObject().AddComponent<Text>();
+    label.SetText(std::move(text));
+    return label;
+}
+
+Button& AddButton(GameObject& parent, std::string name, Vec2 position) {
+    RectTransform& rt = UiBuilder::CreateElement(std::move(name), parent, position, {300, 120});
+    rt.gameObject().AddComponent<Image>();
+    return rt.gameObject().AddComponent<Button>();
+}
+
+// Counts the touches that begin on its cube, through a ray from the main camera.
+class TapCounter final : public Component {
+public:
+    explicit TapCounter(Ref<Text> label) : _label(label) {}
+
+protected:
+    void Update() override {
+        for (const Touch& t : Input::touches()) {
+            if (t.phase != TouchPhase::Began || !Camera::main()) continue;
+            RaycastHit hit;
+            if (Physics::Raycast(Camera::main()->ScreenPointToRay(t.position), 100, LayerMask::Everything(), &hit) &&
+                hit.gameObject() == &gameObject()) {
+                ++_taps;
+                if (_label) _label->SetText("TAPS " + std::to_string(_taps));
+            }
+        }
+    }
+
+private:
+    Ref<Text> _label;
+    int _taps = 0;
+};
+
+// Counts clicks, saves the count (flushed only by a quit) and draws a lucky number.
+class PressCounter final : public Component {
+public:
+    PressCounter(Ref<Text> presses, Ref<Text> lucky) : _presses(presses), _lucky(lucky) {}
+
+protected:
+    void Awake() override {
+        _count = PlayerPrefs::GetInt("Presses", 0);
+        _click = gameObject().GetComponent<Button>()->onClick.Add([this] { OnClick(); });
+        if (_presses) _presses->SetText("PRESSES " + std::to_string(_count));
+    }
+
+private:
+    void OnClick() {
+        ++_count;
+        PlayerPrefs::SetInt("Presses", _count);
+        PlayerPrefs::SetString("LastPressed", "buttonCount");
+        if (_presses) _presses->SetText("PRESSES " + std::to_string(_count));
+        if (_lucky) _lucky->SetText("LUCKY " + std::to_string(Random::Range(0, 1000000)));
+    }
+
+    Ref<Text> _presses, _lucky;
+    Subscription _click;
+    int _count = 0;
+};
+
+// A routine that ticks every half second of game time.
+class Ticker final : public Component {
+public:
+    explicit Ticker(Ref<Text> label) : _label(label) {}
+
+protected:
+    void Start() override { StartRoutine(Tick()); }
+
+private:
+    Routine Tick() {
+        while (true) {
+            co_await Wait::Seconds(0.5);
+            ++_ticks;
+            if (_label) _label->SetText("TICKS " + std::to_string(_ticks));
+        }
+    }
+
+    Ref<Text> _label;
+    int _ticks = 0;
+};
+
+}  // namespace
+
+void BuildExampleScene(World& world) {
+    GameObject& cameraObject = world.CreateObject("Main Camera");
+    cameraObject.SetTag(Camera::MAIN_CAMERA_TAG);
+    cameraObject.AddComponent<Camera>();
+
+    Canvas& canvas = UiBuilder::CreateCanvas(world, "Canvas");
+    GameObject& ui = canvas.gameObject();
+    Text& taps = AddLabel(ui, "textTaps", {0, 800}, "TAPS 0");
+    Text& ticks = AddLabel(ui, "textTicks", {0, 700}, "<b>TICKS</b> 0");
+    Text& presses = AddLabel(ui, "textPresses", {0, 600}, "");
+    Text& lucky = AddLabel(ui, "textLucky", {0, 500}, "LUCKY -");
+    AddLabel(ui, "_textHint", {0, 400}, "Tap the cube");
+    AddLabel(ui, "textFaded", {0, 300}, "unseen").SetAlpha(0);
+
+    Button& count = AddButton(ui, "buttonCount", {0, -600});
+    count.gameObject().AddComponent<PressCounter>(Ref<Text>(&presses), Ref<Text>(&lucky));
+    AddButton(ui, "buttonLocked", {0, -750}).SetInteractable(false);
+    AddButton(ui, "buttonHidden", {0, -900}).gameObject().SetActive(false);
+
+    // Two buttons of one name: the first is faded out, so a plain name must find the second.
+    GameObject& left = UiBuilder::CreateElement("PanelLeft", ui, {-300, -200}, {400, 400}).gameObject();
+    left.AddComponent<CanvasGroup>().SetAlpha(0);
+    AddButton(left, "buttonTwin", {0, 0});
+    GameObject& right = UiBuilder::CreateElement("PanelRight", ui, {300, -200}, {400, 400}).gameObject();
+    AddButton(right, "buttonTwin", {0, 0});
+
+    GameObject& cube = world.CreateObject("Cube");
+    cube.transform().SetPosition({0, 0, 10});
+    cube.AddComponent<BoxCollider>(Vec3(2));
+    cube.AddComponent<TapCounter>(Ref<Text>(&taps));
+    cube.AddComponent<Ticker>(Ref<Text>(&ticks));
+
+    world.CreateObject("FarCube").transform().SetPosition({100, 0, 10});
+    world.CreateObject("BehindCube").transform().SetPosition({0, 0, -10});
+    world.CreateObject("Ghost").SetActive(false);
+}
+
+void ExampleHooks::Boot(World& world) {
+    world.scenes().Register(SCENE, BuildExampleScene);
+    world.scenes().LoadScene(SCENE);
+}
+
+}  // namespace example
