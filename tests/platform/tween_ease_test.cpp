@@ -40,7 +40,9 @@ TEST(EaseTest, EveryCurveStartsAtZeroEndsAtOneAndClampsItsInput) {
         // Close to the ends the curve is close to the ends too (circular curves are the steepest).
         EXPECT_NEAR(Evaluate(e, 0.9999f), 1.0f, 0.02f);
         EXPECT_NEAR(Evaluate(e, 0.0001f), 0.0f, 0.02f);
-        if (IsInOut(e)) EXPECT_NEAR(Evaluate(e, 0.5f), 0.5f, 1e-5f);
+        if (IsInOut(e)) {
+            EXPECT_NEAR(Evaluate(e, 0.5f), 0.5f, 1e-5f);
+        }
     }
 }
 
@@ -54,7 +56,9 @@ TEST(EaseTest, CurvesWithoutOvershootStayInsideTheUnitRangeAndOnlyRise) {
             const float v = Evaluate(e, i / 200.0f);
             EXPECT_GE(v, -1e-6f);
             EXPECT_LE(v, 1.0f + 1e-6f);
-            if (!bounces) EXPECT_GE(v, previous - 1e-6f);
+            if (!bounces) {
+                EXPECT_GE(v, previous - 1e-6f);
+            }
             previous = v;
         }
     }
