@@ -1,0 +1,128 @@
+#include "minigames/counter/kit/counter_templates.hpp"
+
+#include <string>
+
+#include "minigames/counter/kit/customer.hpp"
+#include "minigames/counter/kit/customer_animator_controllers.hpp"
+#include "minigames/counter/kit/deposit_customer.hpp"
+#include "minigames/counter/kit/money_factory.hpp"
+#include "minigames/counter/kit/withdraw_customer.hpp"
+#include "minigames/counter/kit/customer_factory.hpp"
+#include "platform/animator/animator.hpp"
+#include "platform/camera/camera.hpp"
+#include "platform/object/world.hpp"
+#include "platform/render/visual.hpp"
+#include "platform/resources/resources.hpp"
+
+namespace counter {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vec3;
+using platform::Visual;
+using platform::VisualShape;
+using platform::World;
+
+GameObject& Part(World& world, const char* name, Transform& parent, Vec3 localPosition) {
+    GameObject& g = world.CreateObject(name, &parent);
+    g.transform().SetLocalPosition(localPosition);
+    return g;
+}
+
+// A bill is a root with its model as first child, so a thrown bill can hop on its way.
+GameObject& BuildBill(World& world, Transform* parent, MoneyType type) {
+    static constexpr std::array<Color, MONEY_TYPE_COUNT> TINTS = {
+        Color{0.55f, 0.75f, 0.55f, 1}, Color{0.60f, 0.70f, 0.85f, 1}, Color{0.85f, 0.70f, 0.50f, 1},
+        Color{0.50f, 0.80f, 0.70f, 1}, Color{0.85f, 0.60f, 0.60f, 1}, Color{0.40f, 0.65f, 0.45f, 1}};
+    GameObject& bill = world.CreateObject(std::string(MoneyTypePrefabName(type)), parent);
+    GameObject& model = Part(world, "Model", bill.transform(), {0, 0, 0});
+    auto& visual = model.AddComponent<Visual>(VisualShape::Box, Vec3(1.25f, MoneyFactory::MONEY_THICKNESS, 0.53f),
+                                              TINTS[static_cast<std::size_t>(type)]);
+    visual.SetLabel("$" + std::to_string(MoneyTypeFaceValue(type)));
+    return bill;
+}
+
+struct SkinLook {
+    Color shirt;
+    Color skin;
+    Color hair;
+};
+
+constexpr std::array<SkinLook, CounterTemplates::CUSTOMER_SKIN_PATHS.size()> SKIN_LOOKS = {{
+    {{0.20f, 0.40f, 0.80f, 1}, {0.96f, 0.80f, 0.69f, 1}, {0.25f, 0.15f, 0.08f, 1}},
+    {{0.80f, 0.25f, 0.25f, 1}, {0.55f, 0.38f, 0.26f, 1}, {0.08f, 0.06f, 0.05f, 1}},
+    {{0.25f, 0.65f, 0.35f, 1}, {0.87f, 0.67f, 0.52f, 1}, {0.80f, 0.65f, 0.30f, 1}},
+    {{0.60f, 0.35f, 0.70f, 1}, {0.36f, 0.25f, 0.18f, 1}, {0.10f, 0.08f, 0.06f, 1}},
+    {{0.95f, 0.65f, 0.15f, 1}, {0.98f, 0.86f, 0.76f, 1}, {0.55f, 0.27f, 0.10f, 1}},
+    {{0.35f, 0.35f, 0.40f, 1}, {0.76f, 0.57f, 0.42f, 1}, {0.60f, 0.60f, 0.62f, 1}},
+}};
+
+// A figure about 14 units tall with its animator at the root and a left hand that holds things.
+GameObject& BuildSkin(World& world, Transform* parent, std::size_t index) {
+    const SkinLook& look = SKIN_LOOKS[index];
+    GameObject& skin = world.CreateObject("Skin_" + std::to_string(index), parent);
+    skin.AddComponent<platform::Animator>();
+    Part(world, "Body", skin.transform(), {0, 4.5f, 0}).AddComponent<Visual>(VisualShape::Capsule, Vec3(4, 9, 3), look.shirt);
+    GameObject& head = Part(world, "Head", skin.transform(), {0, 11, 0});
+    head.AddComponent<Visual>(VisualShape::Sphere, Vec3(3.2f), look.skin);
+    Part(world, "Hair", head.transform(), {0, 1.0f, -0.3f}).AddComponent<Visual>(VisualShape::Sphere, Vec3(3.0f, 1.6f, 3.0f), look.hair);
+    GameObject& arm = Part(world, "Arm.L", skin.transform(), {2.6f, 8, 0});
+    arm.AddComponent<Visual>(VisualShape::Capsule, Vec3(1.1f, 5, 1.1f), look.shirt);
+    GameObject& hand = Part(world, "Hand.L", arm.transform(), {0, -2.8f, 0.8f});
+    hand.AddComponent<Visual>(VisualShape::Sphere, Vec3(1.0f), look.skin);
+    GameObject& index1 = Part(world, "Index.1.L", hand.transform(), {0, 0, 0.4f});
+    GameObject& index2 = Part(world, "Index.2.L", index1.transform(), {0, 0, 0.2f});
+    Part(world, "Index.3.L", index2.transform(), {0, 0, 0.2f});
+    return skin;
+}
+
+// The parts every customer kind shares: the customer root and where its skin goes.
+template <class Kind>
+GameObject& BuildCustomer(World& world, Transform* parent, std::shared_ptr<const platform::AnimatorController> animator) {
+    GameObject& root = world.CreateObject("Customer", parent);
+    GameObject& skinParent = Part(world, "Skin", root.transform(), {0, 0, 0});
+    auto& customer = root.AddComponent<Kind>();
+    customer.SetSkinParent(skinParent.transform());
+    customer.SetAnimatorController(std::move(animator));
+    return root;
+}
+
+GameObject& BuildHallCustomer(World& world, Transform* parent) {
+    GameObject& root = BuildCustomer<Customer>(world, parent, CustomerAnimatorControllers::Customer());
+    // Looks at the face from a little in front of it; only ever renders into the photo.
+    GameObject& photo = Part(world, "PhotoCam", root.transform(), {0, 11, 7});
+    photo.transform().SetLocalEulerAngles({0, 180, 0});
+    auto& camera = photo.AddComponent<platform::Camera>();
+    camera.SetFieldOfView(35);
+    camera.SetEnabled(false);
+    root.GetComponent<Customer>()->SetPhotoCam(camera);
+    return root;
+}
+
+}  // namespace
+
+void CounterTemplates::Register() {
+    for (MoneyType type : ALL_MONEY_TYPES)
+        platform::Resources::RegisterTemplate(MoneyFactory::MoneyPath(type), [type](World& world, Transform* parent) -> GameObject& {
+            return BuildBill(world, parent, type);
+        });
+    for (std::size_t i = 0; i < CUSTOMER_SKIN_PATHS.size(); ++i)
+        platform::Resources::RegisterTemplate(std::string(CUSTOMER_SKIN_PATHS[i]), [i](World& world, Transform* parent) -> GameObject& {
+            return BuildSkin(world, parent, i);
+        });
+    platform::Resources::RegisterTemplate(std::string(CustomerFactory::CUSTOMER_PREFAB_PATH), BuildHallCustomer);
+    platform::Resources::RegisterTemplate(std::string(CustomerFactory::WITHDRAW_CUSTOMER_PREFAB_PATH),
+                                          [](World& world, Transform* parent) -> GameObject& {
+                                              return BuildCustomer<WithdrawCustomer>(
+                                                  world, parent, CustomerAnimatorControllers::WithdrawCustomer());
+                                          });
+    platform::Resources::RegisterTemplate(std::string(CustomerFactory::DEPOSIT_CUSTOMER_PREFAB_PATH),
+                                          [](World& world, Transform* parent) -> GameObject& {
+                                              return BuildCustomer<DepositCustomer>(
+                                                  world, parent, CustomerAnimatorControllers::DepositCustomer());
+                                          });
+}
+
+}  // namespace counter
