@@ -37,8 +37,10 @@ struct ParticleScene : ::testing::Test {
         listening = ps.groundHit.Add([this](const ParticleHit& h) { hits.push_back(h); });
         return ps;
     }
+    // Steps outside a frame, so a destroyed emitter is freed at once: stop when it is gone.
     void Run(ParticleSystem& ps, float seconds, float dt) {
-        for (float t = 0; t < seconds; t += dt) ps.Simulate(dt);
+        Ref<ParticleSystem> alive = &ps;
+        for (float t = 0; t < seconds && alive; t += dt) ps.Simulate(dt);
     }
 };
 
