@@ -208,7 +208,11 @@ platform::Routine GameController::LoadSceneRoutine(std::string sceneName) {
     EventManager::Instance().LoadingSceneStarted.Raise();
     auto op = platform::World::Get().scenes().LoadSceneAsync(sceneName);
     if (!op) co_return;  // the engine has said why
-    co_await platform::Wait::Until([op] { return op->isDone; });
+    // The frame keeps `op` alive; the predicate captures only a plain pointer, because g++ 12
+    // may destroy a temporary of a co_await expression twice, which would release a captured
+    // shared_ptr once too often.
+    const platform::SceneLoadOperation* load = op.get();
+    co_await platform::Wait::Until([load] { return load->isDone; });
     _loadRoutine = {};
     OnGameSceneLoaded();
 }

@@ -28,25 +28,37 @@ void AdController::UpdateAdConfigFromRemote(int, int interval) { _rewardedMeterI
 
 void AdController::ShowRewardedVideo() {
     _rewardCollected = false;
+    _showing = false;
     StopRoutine(_lateReward);
     AdMediationManager* mediation = AdMediationManager::Instance();
     if (!mediation || !mediation->IsRewardedAvailable()) {
         EventManager::Instance().RewardedDismissed.Raise(false);
         return;
     }
+    _showing = true;
     mediation->ShowRewarded()
         .OnRewardedAdDismissed([this](const std::string&) { OnDismissed(); })
         .OnRewardedAdReceivedReward([this](const std::string&, const AdReward&) {
-            if (_rewardCollected) return;
+            if (!_showing || _rewardCollected) return;
             _rewardCollected = true;
             EventManager::Instance().RewardedCompleted.Raise();
         })
-        .OnRewardedAdFailedToDisplay([](const std::string&, int) { EventManager::Instance().RewardedDismissed.Raise(false); });
+        .OnRewardedAdFailedToDisplay([this](const std::string&, int) {
+            if (!_showing) return;
+            Dismiss(false);
+        });
+}
+
+void AdController::Dismiss(bool rewardCollected) {
+    // One dismissal per request, whatever else the network reports afterwards.
+    _showing = false;
+    EventManager::Instance().RewardedDismissed.Raise(rewardCollected);
 }
 
 void AdController::OnDismissed() {
+    if (!_showing || IsRunning(_lateReward)) return;
     if (_rewardCollected) {
-        EventManager::Instance().RewardedDismissed.Raise(true);
+        Dismiss(true);
         return;
     }
     // Some networks report the close before the reward: give the reward a moment, so that
@@ -62,7 +74,7 @@ platform::Routine AdController::WaitForLateReward() {
         waited += platform::Time::unscaledDeltaTime();
     }
     _lateReward = {};
-    EventManager::Instance().RewardedDismissed.Raise(_rewardCollected);
+    Dismiss(_rewardCollected);
 }
 
 void AdController::OnDestroy() { _subscriptions.Clear(); }

@@ -22,17 +22,20 @@ public:
 
     bool initialised() const { return _initialised; }
     bool rewardCollected() const { return _rewardCollected; }
+    bool showing() const { return _showing; }
 
 protected:
     void OnDestroy() override;
 
 private:
     void OnDismissed();
+    void Dismiss(bool rewardCollected);
     platform::Routine WaitForLateReward();
 
     float _rewardedMeterInterval = 4;
     bool _rewardCollected = false;
     bool _initialised = false;
+    bool _showing = false;
     platform::RoutineId _lateReward;
     platform::Subscriptions _subscriptions;
 };
