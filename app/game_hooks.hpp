@@ -39,7 +39,8 @@ public:
 
     // An orderly quit is coming: write what must survive (the store is flushed after this).
     virtual void OnQuit(Session& session) = 0;
-    // The app goes to the background / comes back; both run inside a frame.
+    // The app goes to the background / comes back, inside a frame, after the engine's own
+    // focus and pause notices went out.
     virtual void OnBackground(Session& session) = 0;
     virtual void OnResume(Session& session) = 0;
 };

@@ -308,10 +308,10 @@ Json ScriptDriver::Background(const Command& c) {
     ExpectArgs(c.name, c.args, 1, "background SECONDS");
     const double seconds = ParseSeconds(c.name, c.args[0]);
     Session& s = *_session;
-    s.RunFrameWith([&s] { s.hooks().OnBackground(s); });
+    s.GoToBackground();
     // Suspended: no frames run while the clock moves on.
     s.MoveClock(seconds);
-    s.RunFrameWith([&s] { s.hooks().OnResume(s); });
+    s.ComeBack();
     Json answer = JsonFormat::Ok();
     answer["clock"] = Session::ClockText();
     return answer;

@@ -2,6 +2,7 @@
 
 #include "app/driver_actions.hpp"
 #include "platform/clock/wall_clock.hpp"
+#include "platform/edges/edges.hpp"
 #include "platform/log/log.hpp"
 #include "platform/prefs/player_prefs.hpp"
 #include "platform/random/random.hpp"
@@ -23,6 +24,8 @@ Session::Session(const SessionConfig& config, GameHooksFactory factory, int laun
         platform::WallClock::SetNow(_config.clockStart);
     }
     if (_config.assetsDir) platform::Resources::SetAssetsDir(*_config.assetsDir);
+    // A new start meets the device afresh: recording haptics, URL opener and app notices.
+    platform::Edges::Reset();
     _hooks = factory();
     _world = std::make_unique<platform::World>();
     _backend = std::make_unique<platform::HeadlessBackend>(*_world);
@@ -76,6 +79,24 @@ void Session::RunFrameWith(std::function<void()> action) {
 std::string Session::ClockText() { return platform::WallClock::Now().ToText(); }
 
 void Session::MoveClock(double seconds) { platform::WallClock::Move(seconds); }
+
+void Session::GoToBackground() {
+    RunFrameWith([this] {
+        auto& app = platform::Edges::appLifecycle();
+        app.NotifyFocus(false);
+        app.NotifyPause(true);
+        _hooks->OnBackground(*this);
+    });
+}
+
+void Session::ComeBack() {
+    RunFrameWith([this] {
+        auto& app = platform::Edges::appLifecycle();
+        app.NotifyPause(false);
+        app.NotifyFocus(true);
+        _hooks->OnResume(*this);
+    });
+}
 
 Json Session::PrefsJson() const {
     Json prefs = Json::object();

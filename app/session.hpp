@@ -45,6 +45,10 @@ public:
     int RunSeconds(double seconds);
     // Runs one frame in which `action` is called at the start, as device events are.
     void RunFrameWith(std::function<void()> action);
+    // A frame in which the app loses focus and pauses / resumes and regains focus; the game's
+    // hooks hear of it after the engine's notices.
+    void GoToBackground();
+    void ComeBack();
 
     platform::World& world() { return *_world; }
     platform::HeadlessBackend& backend() { return *_backend; }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/camera/camera.hpp"
+#include "platform/clock/wall_clock.hpp"
+#include "platform/edges/edges.hpp"
 #include "platform/event/subscription.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/box_collider.hpp"
@@ -104,6 +106,29 @@ private:
     int _ticks = 0;
 };
 
+// Shows the app's pause and focus notices and the wall clock when it came back.
+class PauseWatcher final : public Component {
+public:
+    explicit PauseWatcher(Ref<Text> label) : _label(label) {}
+
+protected:
+    void Awake() override {
+        auto& app = Edges::appLifecycle();
+        _pause = app.pauseChanged.Add([this](bool paused) { Note(paused ? "paused" : "resumed"); });
+        _focus = app.focusChanged.Add([this](bool focus) { Note(focus ? "focus" : "blur"); });
+    }
+
+private:
+    void Note(const std::string& what) {
+        _seen += (_seen.empty() ? "" : " ") + what;
+        if (_label) _label->SetText(_seen + " at " + WallClock::Now().ToText());
+    }
+
+    Ref<Text> _label;
+    Subscription _pause, _focus;
+    std::string _seen;
+};
+
 }  // namespace
 
 void BuildExampleScene(World& world) {
@@ -119,6 +144,8 @@ void BuildExampleScene(World& world) {
     Text& lucky = AddLabel(ui, "textLucky", {0, 500}, "LUCKY -");
     AddLabel(ui, "_textHint", {0, 400}, "Tap the cube");
     AddLabel(ui, "textFaded", {0, 300}, "unseen").SetAlpha(0);
+    Text& app = AddLabel(ui, "textApp", {0, 200}, "");
+    ui.AddComponent<PauseWatcher>(Ref<Text>(&app));
 
     Button& count = AddButton(ui, "buttonCount", {0, -600});
     count.gameObject().AddComponent<PressCounter>(Ref<Text>(&presses), Ref<Text>(&lucky));

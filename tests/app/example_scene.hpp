@@ -4,7 +4,8 @@
 
 // A small scene of the engine's own, for the driver's tests only: a camera, a cube that
 // counts the taps that hit it, a button that counts its presses (and saves the count), a
-// ticking routine, buttons hidden and locked, and look-alike names.
+// ticking routine, a watcher of the app's pause notices, buttons hidden and locked, and
+// look-alike names.
 namespace example {
 
 inline constexpr const char* SCENE = "Example";

@@ -183,6 +183,11 @@ TEST_F(ScriptDriverTest, TheWallClockMovesWithFramesCommandsAndRelaunches) {
     EXPECT_EQ(a[5]["clock"], "2024-05-01 10:01:31") << "a relaunch does not turn the clock back";
 }
 
+TEST_F(ScriptDriverTest, BackgroundPausesTheAppWhileTheClockMovesOn) {
+    auto state = Last("frames 2\nbackground 600\nstate\n");
+    EXPECT_EQ(state["texts"]["textApp"], "blur paused resumed focus at 2024-05-01 09:10:00");
+}
+
 TEST_F(ScriptDriverTest, TheSameSeedAndScriptGiveTheSameBytes) {
     const std::string script =
         "frames 2\npress buttonCount\ntap_object Cube\ndrag 100 100 900 1500 0.3\nwait 0.7\n"
