@@ -28,7 +28,11 @@ bool Normalised(const Ray& in, float maxDistance, Ray& out) {
     }
     out.origin = in.origin;
     out.direction = in.direction / len;
-    return World::Exists();
+    return true;
+}
+
+const ColliderRegistry* Registry() {
+    return World::Exists() ? World::Get().FindSystem<ColliderRegistry>() : nullptr;
 }
 
 bool Eligible(const Collider& c, LayerMask mask) {
@@ -43,7 +47,7 @@ Transform* RaycastHit::transform() const { return collider ? &collider->transfor
 bool Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask, RaycastHit* hit) {
     Ray r;
     if (!Normalised(ray, maxDistance, r)) return false;
-    const ColliderRegistry* registry = World::Get().FindSystem<ColliderRegistry>();
+    const ColliderRegistry* registry = Registry();
     if (!registry) return false;
     RaycastHit best;
     bool found = false;
@@ -64,7 +68,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
     std::vector<RaycastHit> hits;
     Ray r;
     if (!Normalised(ray, maxDistance, r)) return hits;
-    const ColliderRegistry* registry = World::Get().FindSystem<ColliderRegistry>();
+    const ColliderRegistry* registry = Registry();
     if (!registry) return hits;
     for (Collider* c : registry->colliders()) {
         RaycastHit h;

@@ -1,6 +1,8 @@
 #include "platform/physics/world_shapes.hpp"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -93,7 +95,7 @@ std::optional<ShapeHit> Intersect(const Ray& ray, float maxDistance, const World
     // In the box's own coordinates it is the cube -1..1 and the ray parameter is unchanged.
     Vec3 o = toLocal * (ray.origin - box.center);
     Vec3 d = toLocal * ray.direction;
-    float tNear = -INFINITY, tFar = INFINITY;
+    float tNear = -std::numeric_limits<float>::infinity(), tFar = std::numeric_limits<float>::infinity();
     int nearAxis = -1;
     float nearSign = 0;
     for (int i = 0; i < 3; ++i) {
