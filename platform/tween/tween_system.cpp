@@ -498,20 +498,33 @@ void TweenSystem::Complete(TweenId id) {
 int TweenSystem::KillTweensOf(const Object& target, bool complete) {
     Busy busy(this);
     const Handle h = target.handle();
+    auto end = [&](Record& r) {
+        if (complete) CompleteRecord(r);
+        if (r.alive) KillRecord(r, TargetAlive(r));
+    };
+    std::uint32_t first = NONE;
+    int count = 0;
+    for (const auto& r : _records) {
+        if (r->alive && r->target == h) {
+            if (first == NONE) first = r->index;
+            ++count;
+        }
+    }
+    if (count <= 1) {  // the usual case (a pool giving an object back) needs no list
+        if (first != NONE) end(*_records[first]);
+        return count;
+    }
     // Oldest first, so that completion callbacks run in the order the tweens were made.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> matches;  // serial, index
+    matches.reserve(static_cast<std::size_t>(count));
     for (const auto& r : _records)
         if (r->alive && r->target == h) matches.emplace_back(r->serial, r->index);
     std::sort(matches.begin(), matches.end());
-    int killed = 0;
     for (auto [serial, index] : matches) {
         Record& r = *_records[index];
-        if (!r.alive || r.serial != serial) continue;
-        ++killed;
-        if (complete) CompleteRecord(r);
-        if (r.alive) KillRecord(r, TargetAlive(r));
+        if (r.alive && r.serial == serial) end(r);
     }
-    return killed;
+    return count;
 }
 
 void TweenSystem::KillAll(bool complete) {
