@@ -5,6 +5,7 @@
 #include "core/data/pref_keys.hpp"
 #include "core/events/event_manager.hpp"
 #include "core/schedule/task_controller.hpp"
+#include "platform/edges/edges.hpp"
 #include "platform/log/log.hpp"
 #include "platform/prefs/player_prefs.hpp"
 
@@ -52,6 +53,7 @@ void DataController::SubscribeEvents() {
         SaveData();
     });
     _subscriptions += hub.OfflineRewardsClaimCompleted.Add([this] { SaveData(); });
+    _subscriptions += platform::Edges::appLifecycle().pauseChanged.Add([this](bool paused) { OnApplicationPause(paused); });
 }
 
 void DataController::AddCurrency(std::int64_t amount) {

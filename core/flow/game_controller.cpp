@@ -201,13 +201,17 @@ void GameController::LoadGameScene() {
     _dayClosed = false;
     // The latest request wins; a half-done load is not finished twice.
     app->StopRoutine(_loadRoutine);
+    _loadingScene = true;
     _loadRoutine = app->StartRoutine(LoadSceneRoutine(*scene));
 }
 
 platform::Routine GameController::LoadSceneRoutine(std::string sceneName) {
     EventManager::Instance().LoadingSceneStarted.Raise();
     auto op = platform::World::Get().scenes().LoadSceneAsync(sceneName);
-    if (!op) co_return;  // the engine has said why
+    if (!op) {  // the engine has said why
+        _loadingScene = false;
+        co_return;
+    }
     // The frame keeps `op` alive; the predicate captures only a plain pointer, because g++ 12
     // may destroy a temporary of a co_await expression twice, which would release a captured
     // shared_ptr once too often.
@@ -215,6 +219,7 @@ platform::Routine GameController::LoadSceneRoutine(std::string sceneName) {
     co_await platform::Wait::Until([load] { return load->isDone; });
     _loadRoutine = {};
     OnGameSceneLoaded();
+    _loadingScene = false;
 }
 
 void GameController::OnGameSceneLoaded() {

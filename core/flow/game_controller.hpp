@@ -45,6 +45,8 @@ public:
     // The current task has completed (from its first TaskCompleted until the next load).
     bool TaskClosed() const { return _taskCompleted; }
     bool DayClosed() const { return _dayClosed; }
+    // From LoadGameScene until the scene has loaded and DayStarted has been raised.
+    bool IsLoadingScene() const { return _loadingScene; }
 
     // The data patch for players coming from before 1.47: runs once per installation.
     static void CreatePatch_1_47();
@@ -75,6 +77,7 @@ private:
     bool _taskCompleted = false;
     bool _duplicateTaskCompleted = false;
     bool _dayClosed = false;
+    bool _loadingScene = false;
     platform::RoutineId _loadRoutine;
     platform::Subscriptions _subscriptions;
 };

@@ -18,6 +18,7 @@ void RegisterGameScenes(platform::SceneManager& scenes, std::span<const TaskScen
             continue;
         }
         scenes.Register(it->second, entry.build);
+        if (entry.player) AutoplayRegistry::Register(it->second, entry.player);
     }
 }
 

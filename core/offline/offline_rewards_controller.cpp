@@ -7,6 +7,7 @@
 #include "core/data/player_data.hpp"
 #include "core/events/event_manager.hpp"
 #include "platform/clock/wall_clock.hpp"
+#include "platform/edges/edges.hpp"
 #include "platform/log/log.hpp"
 #include "platform/prefs/player_prefs.hpp"
 
@@ -30,6 +31,7 @@ void OfflineRewardsController::Init() {
         PlayerPrefs::SetInt(KEY_OFFLINE_REWARD_MULTIPLIER, _rewardMultiplier);
     });
     _subscriptions += hub.OfflineRewardsClaimed.Add([this] { _isRewardCollectible = false; });
+    _subscriptions += platform::Edges::appLifecycle().pauseChanged.Add([this](bool paused) { OnApplicationPause(paused); });
 }
 
 int OfflineRewardsController::CalculateOfflineReward() {

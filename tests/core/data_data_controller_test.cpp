@@ -8,6 +8,7 @@
 #include "core/data/data_controller.hpp"
 #include "core/events/event_manager.hpp"
 #include "core/events/event_recorder.hpp"
+#include "platform/edges/edges.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
 #include "platform/prefs/player_prefs.hpp"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override {
         platform::Log::Clear();
         platform::Log::SetEcho(false);
+        platform::Edges::Reset();
         dir = std::filesystem::temp_directory_path() /
               ("data_controller_test_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -141,10 +143,10 @@ TEST_F(DataControllerTest, BackgroundAndQuitWriteTheRecord) {
     DataController& data = Start();
     hub().RewardClaimed.Raise(1);
     PlayerPrefs::DeleteKey("KEY_UserData");
-    data.OnApplicationPause(true);
+    platform::Edges::appLifecycle().NotifyPause(true);
     EXPECT_EQ(PlayerData::FromJson(PlayerPrefs::GetString("KEY_UserData")).data.Currency, 30);
     PlayerPrefs::DeleteKey("KEY_UserData");
-    data.OnApplicationPause(false);  // coming back writes nothing
+    platform::Edges::appLifecycle().NotifyPause(false);  // coming back writes nothing
     EXPECT_FALSE(PlayerPrefs::HasKey("KEY_UserData"));
     data.OnApplicationQuit();
     EXPECT_EQ(OnDiskAfterCrash().Currency, 30);

@@ -4,6 +4,7 @@
 // tiny task scene registered under every real scene name, won by a tap or a direct call.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "core/flow/task_scene_controller.hpp"
 #include "core/input/input_controller.hpp"
 #include "platform/clock/wall_clock.hpp"
+#include "platform/edges/edges.hpp"
 #include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
@@ -109,6 +111,7 @@ protected:
     void SetUp() override {
         platform::Log::Clear();
         platform::Log::SetEcho(false);
+        platform::Edges::Reset();
         platform::PlayerPrefs::Use(&store);
         platform::Random::Seed(7);
         platform::WallClock::SetNow(*platform::LocalDateTime::FromFields(2024, 1, 5, 15, 4, 5));
@@ -116,7 +119,25 @@ protected:
     void TearDown() override {
         world.reset();
         platform::PlayerPrefs::Use(nullptr);
+        store.Close();
+        if (!diskDir.empty()) std::filesystem::remove_all(diskDir);
         platform::Log::SetEcho(true);
+    }
+
+    // Keeps the store in a folder, so that a crash (closing without a flush) loses exactly
+    // what a killed app would.
+    void UseDiskStore() {
+        diskDir = std::filesystem::temp_directory_path() /
+                  ("flow_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(diskDir);
+        ASSERT_TRUE(store.Open(diskDir));
+    }
+    // The app is killed: nothing more is flushed; then it starts again on what is on disk.
+    void CrashAndBoot() {
+        store.Close();
+        world.reset();
+        ASSERT_TRUE(store.Open(diskDir));
+        Boot();
     }
 
     // A world with the game registered and "Main" loading; nothing has run yet.
@@ -183,6 +204,7 @@ protected:
     }
 
     platform::PreferenceStore store;
+    std::filesystem::path diskDir;
     platform::ScriptedTouchSource touches;
     std::unique_ptr<platform::World> world;
     std::unique_ptr<core::EventRecorder> recorder;

@@ -211,6 +211,31 @@ TEST_F(GameControllerTest, StartTaskButtonBecomesTaskStartedOnlyWithAListener) {
     EXPECT_EQ(started, 1);
 }
 
+TEST_F(GameControllerTest, AClaimedRewardSurvivesTheAppBeingKilledBeforeTheNextDayEnds) {
+    UseDiskStore();
+    BootAtDayTwo();
+    const int claimed = data().Currency();
+    ASSERT_EQ(claimed, 30);
+    StartTask();
+    task()->Win();
+    hub().RewardClaimed.Raise(1);  // written when the next day ends, were it not saved at once
+    CrashAndBoot();
+    EXPECT_EQ(data().Currency(), 60);
+    EXPECT_EQ(data().Day(), 3);
+    EXPECT_EQ(game().CurrentGame(), GameType::Deposit);
+}
+
+TEST_F(GameControllerTest, GoingToTheBackgroundWritesTheRecordAndStartsTheOfflineTimer) {
+    UseDiskStore();
+    BootAtDayTwo();
+    hub().CurrencyEarned.Raise(7);
+    platform::PlayerPrefs::DeleteKey("KEY_UserData");  // as if the earlier save had not happened
+    platform::Edges::appLifecycle().NotifyPause(true);
+    CrashAndBoot();
+    EXPECT_EQ(data().Currency(), 37);
+    EXPECT_TRUE(platform::PlayerPrefs::HasKey("Key_OfflineTimerStart"));
+}
+
 // The data patch for players from before 1.47.
 struct PatchCase {
     int storedDayIndex;

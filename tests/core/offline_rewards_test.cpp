@@ -3,6 +3,7 @@
 #include "core/events/event_manager.hpp"
 #include "core/offline/offline_rewards_controller.hpp"
 #include "platform/clock/wall_clock.hpp"
+#include "platform/edges/edges.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
 #include "platform/prefs/player_prefs.hpp"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         platform::Log::Clear();
         platform::Log::SetEcho(false);
+        platform::Edges::Reset();
         PlayerPrefs::Use(&store);
         WallClock::SetNow(NOW);
     }
@@ -79,7 +81,7 @@ TEST_F(OfflineRewardsTest, FirstLaunchHasNothingAndTheBackgroundStartsTheTimer) 
     EXPECT_EQ(offline.RewardMultiplier(), 5);
     EXPECT_FALSE(PlayerPrefs::HasKey("Key_OfflineTimerStart"));
     WallClock::Move(30);
-    offline.OnApplicationPause(true);
+    platform::Edges::appLifecycle().NotifyPause(true);
     EXPECT_EQ(PlayerPrefs::GetString("Key_OfflineTimerStart"), "1/5/2024 3:04:35 PM");
 }
 
