@@ -41,6 +41,7 @@ public:
     void Remove(Key key) { _state->RemoveLatest(key); }
 
     void Raise(Args... args) {
+        if (_state->entries.empty()) return;
         auto keep = _state;  // a listener may destroy this event's owner mid-raise
         keep->Raise(args...);
     }

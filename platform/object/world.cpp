@@ -169,16 +169,23 @@ void World::CollectSubtree(GameObject& g, std::vector<GameObject*>& out) {
 }
 
 void World::ProcessDestroys() {
+    if (_processingDestroys) return;  // an OnDestroy that destroys more joins the running loop
+    _processingDestroys = true;
     while (!_destroyQueue.empty()) {
-        std::vector<Object*> batch;
-        batch.swap(_destroyQueue);
-        std::vector<GameObject*> objects;
-        std::vector<Component*> components;
-        for (Object* o : batch) {
+        // Member scratch lists: destroy-heavy frames (pools, bills) stay allocation-free.
+        _batch.swap(_destroyQueue);
+        _destroyQueue.clear();
+        auto& objects = _scratchObjects;
+        auto& components = _scratchComponents;
+        auto& ending = _scratchEnding;
+        objects.clear();
+        components.clear();
+        ending.clear();
+        for (Object* o : _batch) {
             if (auto* g = dynamic_cast<GameObject*>(o)) {
-                std::vector<GameObject*> sub;
-                CollectSubtree(*g, sub);
-                for (GameObject* s : sub) {
+                _scratchSub.clear();
+                CollectSubtree(*g, _scratchSub);
+                for (GameObject* s : _scratchSub) {
                     s->_destroyPending = true;
                     if (std::find(objects.begin(), objects.end(), s) == objects.end()) objects.push_back(s);
                 }
@@ -186,11 +193,12 @@ void World::ProcessDestroys() {
                 components.push_back(c);
             }
         }
+        _batch.clear();
         // Lone components whose object also goes are handled with the object.
         std::erase_if(components, [&](Component* c) {
             return std::find(objects.begin(), objects.end(), &c->gameObject()) != objects.end();
         });
-        std::vector<Component*> ending = components;
+        ending.assign(components.begin(), components.end());
         for (GameObject* g : objects)
             for (auto& c : g->_components) {
                 c->_destroyPending = true;
@@ -223,11 +231,12 @@ void World::ProcessDestroys() {
     for (std::size_t i = 0; i < _objects.size(); ++i) _objects[i]->_worldIndex = i;
     std::erase(_components, nullptr);
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_listIndex = i;
+    _processingDestroys = false;
 }
 
 void World::FreeObject(GameObject* g) {
     for (auto& c : g->_components) _components[c->_listIndex] = nullptr;
-    for (Transform* child : std::vector<Transform*>(g->transform().children())) child->_parent = nullptr;
+    for (Transform* child : g->transform().children()) child->_parent = nullptr;
     g->transform()._children.clear();
     g->transform().DetachFromParent();
     _objects[g->_worldIndex] = nullptr;

@@ -126,6 +126,12 @@ private:
     std::vector<GameObject*> _objects;  // owning, freed by FreeObject; null slots compacted
     std::vector<Component*> _components;
     std::vector<Object*> _destroyQueue;
+    std::vector<Object*> _batch;
+    std::vector<GameObject*> _scratchObjects;
+    std::vector<GameObject*> _scratchSub;
+    std::vector<Component*> _scratchComponents;
+    std::vector<Component*> _scratchEnding;
+    bool _processingDestroys = false;
     std::vector<std::unique_ptr<WorldSystem>> _systems;
     std::unordered_map<std::type_index, WorldSystem*> _systemIndex;
     RenderHook _renderHook;
