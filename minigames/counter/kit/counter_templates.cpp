@@ -13,6 +13,8 @@
 #include "platform/object/world.hpp"
 #include "platform/render/visual.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace counter {
 namespace {
@@ -101,9 +103,19 @@ GameObject& BuildHallCustomer(World& world, Transform* parent) {
     return root;
 }
 
+GameObject& BuildCustomerIcon(World& world, Transform* parent) {
+    GameObject& icon = world.CreateObject("CustomerIcon", parent);
+    auto& image = icon.AddComponent<platform::Image>();
+    image.SetSprite("customer_icon");
+    image.SetRaycastTarget(false);
+    image.rectTransform().SetSizeDelta({CounterTemplates::CUSTOMER_ICON_SIZE, CounterTemplates::CUSTOMER_ICON_SIZE});
+    return icon;
+}
+
 }  // namespace
 
 void CounterTemplates::Register() {
+    platform::Resources::RegisterTemplate(std::string(CUSTOMER_ICON_PATH), BuildCustomerIcon);
     for (MoneyType type : ALL_MONEY_TYPES)
         platform::Resources::RegisterTemplate(MoneyFactory::MoneyPath(type), [type](World& world, Transform* parent) -> GameObject& {
             return BuildBill(world, parent, type);

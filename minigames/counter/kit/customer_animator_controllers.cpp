@@ -14,7 +14,8 @@ std::shared_ptr<const AnimatorController> CustomerAnimatorControllers::Build(con
     const double e = EMOTION_DURATION;
     // Every state drives the same three properties, so none keeps a pose from the one before.
     auto pose = [](platform::AnimatorState& s, std::vector<platform::AnimatorCurveKey> bob,
-                   std::vector<platform::AnimatorCurveKey> turn, std::vector<platform::AnimatorCurveKey> sway) {
+                   std::vector<platform::AnimatorCurveKey> turn,
+                   std::vector<platform::AnimatorCurveKey> sway) -> platform::AnimatorState& {
         return s.AddCurve("localPosition.y", std::move(bob))
             .AddCurve("localEulerAngles.y", std::move(turn))
             .AddCurve("localEulerAngles.z", std::move(sway));

@@ -8,7 +8,7 @@
 
 namespace counter {
 
-void CustomerLineController::SubscribeReachedCounter(platform::Subscriptions& subscriptions) {
+void CustomerLineController::SubscribeEvents(platform::Subscriptions& subscriptions) {
     subscriptions += BankEventManager::Instance()->CustomerReachedToCounter.Add(
         [this](Customer& customer) { OnCustomerReachedToCounter(customer); });
 }

@@ -22,7 +22,7 @@ public:
 protected:
     void OnInit() override { _lastProcess = ProcessType::Withdraw; }
     Customer* SpawnCustomer() override;
-    void SubscribeReachedCounter(platform::Subscriptions& subscriptions) override;
+    void SubscribeEvents(platform::Subscriptions& subscriptions) override;
 
 private:
     platform::Routine AdvanceLine();

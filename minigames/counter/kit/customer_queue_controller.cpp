@@ -27,7 +27,7 @@ Customer* CustomerQueueController::nextCustomer() const { return _nextCustomer.G
 void CustomerQueueController::Init() {
     _subscriptions.Clear();
     if (BankEventManager* hub = BankEventManager::Instance()) {
-        SubscribeReachedCounter(_subscriptions);
+        SubscribeEvents(_subscriptions);
         _subscriptions += hub->EmotionAnimationFinished.Add([this] { OnEmotionAnimationFinished(); });
         _subscriptions += hub->CustomerReachedExit.Add([this] { OnCustomerReachedExit(); });
     } else {

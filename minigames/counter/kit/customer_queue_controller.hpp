@@ -49,8 +49,9 @@ public:
 protected:
     // The scene's kind of customer with its data, from the factory.
     virtual Customer* SpawnCustomer() = 0;
-    // The scene's reached-counter event; the base listens to the ones all queues share.
-    virtual void SubscribeReachedCounter(platform::Subscriptions& subscriptions) = 0;
+    // The scene's own hub events (its reached-counter event first); the base then adds the
+    // ones every queue answers.
+    virtual void SubscribeEvents(platform::Subscriptions& subscriptions) = 0;
     // Runs before the line is built.
     virtual void OnInit() {}
     virtual void CreateCustomerLine();

@@ -1,0 +1,221 @@
+#include <string>
+
+#include "kit_fixture.hpp"
+#include "minigames/counter/kit/customer.hpp"
+#include "minigames/counter/kit/customer_factory.hpp"
+#include "minigames/counter/kit/deposit_customer.hpp"
+#include "minigames/counter/kit/money_factory.hpp"
+#include "minigames/counter/kit/withdraw_customer.hpp"
+#include "platform/animator/animator.hpp"
+#include "platform/camera/camera.hpp"
+#include "platform/resources/resources.hpp"
+
+using counter::Customer;
+using counter::CustomerFactory;
+using counter::ProcessType;
+using kittest::KitTest;
+using platform::Vec3;
+
+namespace {
+
+constexpr Vec3 CAMERA{-5, 17, 64};
+
+class CustomerTest : public KitTest {
+protected:
+    CustomerFactory factory{counter::CustomerNames::Parse("Ann\nBob\nCid")};
+
+    void SetUp() override {
+        KitTest::SetUp();
+        platform::GameObject& cam = world.CreateObject("MainCamera");
+        cam.SetTag(platform::Camera::MAIN_CAMERA_TAG);
+        cam.transform().SetPosition(CAMERA);
+        cam.AddComponent<platform::Camera>();
+    }
+    template <class T>
+    T& Dressed(T* customer, Vec3 at = {0, 0, 0}) {
+        customer->SetSkin(counter::CounterTemplates::CUSTOMER_SKIN_PATHS[1]);
+        customer->transform().SetPosition(at);
+        return *customer;
+    }
+    Customer& Hall(ProcessType type, Vec3 at = {0, 0, 0}) { return Dressed(factory.CreateCustomer(type), at); }
+    static bool Near(Vec3 a, Vec3 b, float eps = 0.02f) { return glm::length(a - b) < eps; }
+    static bool TriggerSet(Customer& c, const char* trigger) { return c.animator()->GetBool(trigger); }
+};
+
+TEST_F(CustomerTest, WalksToTheCounterAfterTurningThenFacesTheCamera) {
+    Customer& c = Hall(ProcessType::Withdraw);
+    Frame();
+    Customer* arrived = nullptr;
+    bool idleBeforeTheNews = true;
+    platform::Subscription s = hub->CustomerReachedToCounter.Add([&](Customer& who) {
+        arrived = &who;
+        idleBeforeTheNews = TriggerSet(who, "Idle");
+    });
+    c.MoveToCounter();
+    Seconds(0.15);
+    EXPECT_TRUE(Near(c.transform().position(), {0, 0, 0}, 1e-4f));  // still turning
+    Seconds(0.6);
+    EXPECT_TRUE(c.animator()->IsInState("Walk"));
+    // Linear: halfway in about half the time.
+    const float progress = glm::length(c.transform().position()) / glm::length(Customer::COUNTER_POSITION);
+    EXPECT_NEAR(progress, 0.5f, 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return arrived != nullptr; }, 1));
+    EXPECT_EQ(arrived, &c);
+    EXPECT_FALSE(idleBeforeTheNews);  // this kind tells first, then stands idle
+    EXPECT_TRUE(Near(c.transform().position(), Customer::COUNTER_POSITION));
+    Seconds(0.3);
+    EXPECT_TRUE(c.animator()->IsInState("Idle"));
+    const Vec3 facing = glm::normalize(Vec3(CAMERA.x, 0, CAMERA.z));
+    EXPECT_TRUE(Near(c.transform().forward(), facing, 0.01f));
+}
+
+TEST_F(CustomerTest, ADepositorHoldsFiftyStackedBillsInItsHandAWithdrawerNone) {
+    Customer& depositor = Hall(ProcessType::Deposit);
+    Customer& withdrawer = Hall(ProcessType::Withdraw, {10, 0, 0});
+    Frame();
+    EXPECT_FALSE(withdrawer.billsParent);
+    ASSERT_TRUE(depositor.billsParent);
+    platform::Transform& bills = depositor.billsParent->transform();
+    ASSERT_NE(depositor.grabReferenceBone(), nullptr);
+    EXPECT_EQ(depositor.grabReferenceBone()->gameObject().name(), "Index.3.L");
+    EXPECT_EQ(bills.parent(), depositor.grabReferenceBone());
+    EXPECT_TRUE(Near(bills.localPosition(), {0, 0, -0.025f}, 1e-5f));
+    EXPECT_TRUE(Near(bills.localEulerAngles(), {0, 90, 0}, 1e-3f));
+    ASSERT_EQ(bills.childCount(), 50u);
+    for (std::size_t i = 0; i < 50; ++i) {
+        EXPECT_EQ(bills.GetChild(i)->gameObject().name(), "Bill_1");
+        EXPECT_NEAR(bills.GetChild(i)->localPosition().y, 0.003f * static_cast<float>(i), 1e-5f);
+    }
+}
+
+struct ExitCase {
+    const char* label;
+    bool stamp;
+    Vec3 exit;
+};
+
+class CustomerExit : public CustomerTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(CustomerExit, LeavesByItsExitTellsTheHubAndIsGoneWithItsBills) {
+    Customer& c = Hall(ProcessType::Deposit, Customer::COUNTER_POSITION);
+    Frame();
+    platform::Ref<Customer> ref = &c;
+    platform::Ref<platform::GameObject> bills = c.billsParent;
+    Vec3 reachedAt{};
+    int exits = 0;
+    platform::Subscription s = hub->CustomerReachedExit.Add([&] {
+        ++exits;
+        reachedAt = ref->transform().position();
+    });
+    c.MoveToExit(GetParam().stamp);
+    ASSERT_TRUE(RunUntil([&] { return !ref; }, 3));
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(Near(reachedAt, GetParam().exit));
+    EXPECT_FALSE(bills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, CustomerExit,
+                         ::testing::Values(ExitCase{"approved", true, {-33, 0, 35}},
+                                           ExitCase{"rejected", false, {23, 0, 35}}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CustomerTest, MovesUpOneLineSlot) {
+    Customer& c = Hall(ProcessType::Withdraw, {-5, 0, 0});
+    Frame();
+    c.MoveToNextSlot();
+    Seconds(1.4);
+    EXPECT_TRUE(Near(c.transform().position(), {-5, 0, 10}));
+}
+
+TEST_F(CustomerTest, AnEmotionEndsWithOneSignalToTheHub) {
+    Customer& c = Hall(ProcessType::Withdraw);
+    Frame();
+    int finished = 0;
+    platform::Subscription s = hub->EmotionAnimationFinished.Add([&] { ++finished; });
+    for (auto state : {counter::CustomerAnimationState::Approved, counter::CustomerAnimationState::Rejected}) {
+        finished = 0;
+        c.SetAnimationState(state);
+        Seconds(1.4);
+        EXPECT_EQ(finished, 0);
+        Seconds(0.2);
+        EXPECT_EQ(finished, 1);
+        Seconds(3);
+        EXPECT_EQ(finished, 1);
+        EXPECT_TRUE(c.animator()->IsInState("Idle"));
+    }
+}
+
+struct ServedCase {
+    const char* label;
+    bool deposit;
+    bool keepsListeningAfterFailure;
+};
+
+class DeskCustomerServed : public CustomerTest, public ::testing::WithParamInterface<ServedCase> {
+protected:
+    counter::DeskCustomer& Make() {
+        if (GetParam().deposit) return Dressed(factory.CreateDepositCustomer());
+        return Dressed(factory.CreateWithdrawCustomer());
+    }
+};
+
+TEST_P(DeskCustomerServed, WalksStraightToTheDeskAndHearsItsResult) {
+    counter::DeskCustomer& c = Make();
+    Frame();
+    int arrivals = 0;
+    bool idleBeforeTheNews = false;
+    platform::Subscriptions subs;
+    auto note = [&](Customer& who) {
+        ++arrivals;
+        idleBeforeTheNews = TriggerSet(who, "Idle");
+    };
+    subs += hub->WithdrawCustomerReachedToCounter.Add([&](counter::WithdrawCustomer& w) { note(w); });
+    subs += hub->DepositCustomerReachedToCounter.Add([&](counter::DepositCustomer& d) { note(d); });
+    c.MoveToCounter();
+    ASSERT_TRUE(RunUntil([&] { return arrivals > 0; }, 2));
+    EXPECT_TRUE(idleBeforeTheNews);  // this kind stands idle first, then tells
+    EXPECT_TRUE(Near(c.transform().position(), {-26.17f, 0, 50}));
+    Seconds(0.4);
+    EXPECT_TRUE(Near(c.transform().eulerAngles(), {0, 90, 0}, 0.01f));
+    EXPECT_TRUE(c.animator()->IsInState("Bored"));
+
+    hub->CustomerServed.Raise(false);
+    Frame();
+    EXPECT_TRUE(c.animator()->IsInState("Rejected"));
+    EXPECT_EQ(c.listening(), GetParam().keepsListeningAfterFailure);
+    hub->CustomerServed.Raise(true);
+    Frame();
+    EXPECT_EQ(c.animator()->IsInState("Approved"), GetParam().keepsListeningAfterFailure);
+    EXPECT_FALSE(c.listening());
+
+    platform::Ref<counter::DeskCustomer> ref = &c;
+    int exits = 0;
+    platform::Subscription s = hub->CustomerReachedExit.Add([&] { ++exits; });
+    c.MoveToExit();
+    Seconds(1.5);
+    EXPECT_EQ(exits, 1);
+    ASSERT_TRUE(ref);  // it stays where it stopped
+    EXPECT_TRUE(Near(c.transform().position(), {-26.17f, 0, 60}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DeskCustomerServed,
+                         ::testing::Values(ServedCase{"withdraw", false, false}, ServedCase{"deposit", true, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CustomerTest, DeskCustomersCarryNoBillsAndTheirOwnData) {
+    counter::DepositCustomer& d = Dressed(factory.CreateDepositCustomer());
+    counter::WithdrawCustomer& w = Dressed(factory.CreateWithdrawCustomer(), {5, 0, 0});
+    Frame();
+    EXPECT_FALSE(d.billsParent);
+    EXPECT_EQ(d.Data().Type, ProcessType::Deposit);
+    EXPECT_EQ(w.Data().Type, ProcessType::Withdraw);
+    EXPECT_NE(d.Data().Name, d.Data().FakeName);
+}
+
+TEST_F(CustomerTest, AMissingTemplateIsOneLogLineAndNoCustomer) {
+    platform::Resources::RemoveTemplate(CustomerFactory::ROBBERY_CUSTOMER_PREFAB_PATH);
+    EXPECT_EQ(factory.CreateRobberyCustomer(), nullptr);
+    EXPECT_TRUE(platform::Log::Contains("Robbery/Prefabs/Customer"));
+}
+
+}  // namespace
