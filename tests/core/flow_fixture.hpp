@@ -153,9 +153,10 @@ protected:
         core::RegisterGameScenes(world->scenes(), entries);
         core::AddServicesFn services;
         if (withServices) services = [](platform::GameObject& host) { services::AddServices(host); };
-        world->scenes().Register(core::MAIN_SCENE, [services](platform::World& w) {
-            w.CreateObject("FakeMainUi").AddComponent<FakeMainUi>();
-            core::BuildMainScene(w, services);
+        const bool fake = !realUi;
+        world->scenes().Register(core::MAIN_SCENE, [services, fake](platform::World& w) {
+            if (fake) w.CreateObject("FakeMainUi").AddComponent<FakeMainUi>();
+            core::BuildMainScene(w, services, core::MainSceneOptions{.mainUi = !fake});
         });
         world->scenes().LoadScene(core::MAIN_SCENE);
     }
@@ -203,6 +204,8 @@ protected:
         ASSERT_TRUE(StepUntilNextDayStarted()) << "the next scene never loaded";
     }
 
+    // The real main UI instead of the stand-in (set before Launch).
+    bool realUi = false;
     platform::PreferenceStore store;
     std::filesystem::path diskDir;
     platform::ScriptedTouchSource touches;

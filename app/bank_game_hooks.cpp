@@ -1,0 +1,205 @@
+#include "app/bank_game_hooks.hpp"
+
+#include <cmath>
+
+#include "app/session.hpp"
+#include "app/ui_probe.hpp"
+#include "core/data/data_controller.hpp"
+#include "core/events/event_manager.hpp"
+#include "core/flow/app_controller.hpp"
+#include "core/flow/autoplay_registry.hpp"
+#include "core/flow/game_controller.hpp"
+#include "core/flow/main_scene.hpp"
+#include "core/input/input_controller.hpp"
+#include "core/schedule/difficulty_controller.hpp"
+#include "core/ui/ui_controller.hpp"
+#include "services/ads/local_ad_network.hpp"
+#include "services/remote/local_remote_config.hpp"
+#include "services/services.hpp"
+
+namespace app {
+
+using core::GameController;
+
+std::vector<core::TaskSceneEntry> BuiltScenes() {
+    return {
+        // {core::GameType::Stamp, &minigames::BuildStampScene, &minigames::MakeStampPlayer},
+    };
+}
+
+void BankGameHooks::Boot(platform::World& world) {
+    // Before any game listener, so nested raises are listed in the order they began.
+    _recorder = std::make_unique<core::EventRecorder>(core::EventManager::Instance());
+    _dayStarted = core::EventManager::Instance().DayStarted.Add([this](int) { ++_dayStarts; });
+    std::vector<core::TaskSceneEntry> scenes = BuiltScenes();
+    core::RegisterGameScenes(world.scenes(), scenes);
+    core::RegisterMainScene(world.scenes(), [](platform::GameObject& host) { services::AddServices(host); });
+    world.scenes().LoadScene(core::MAIN_SCENE);
+}
+
+namespace {
+
+Json OrNull(bool present, Json value) { return present ? std::move(value) : Json(nullptr); }
+
+Json PayloadJson(const core::EventRecorder::Payload& payload) {
+    if (const int* i = std::get_if<int>(&payload)) return *i;
+    if (const bool* b = std::get_if<bool>(&payload)) return *b;
+    return JsonFormat::Number(std::get<float>(payload));
+}
+
+}  // namespace
+
+Json BankGameHooks::State(Session& session) {
+    platform::World& world = session.world();
+    Json base = DefaultGameHooks::State(session);
+    const GameController* game = GameController::Instance();
+    const core::DataController* data = core::DataController::Instance();
+    const core::UIController* ui = core::UIController::Instance();
+    const core::InputController* input = core::InputController::Instance();
+    const bool loaded = data && data->IsLoaded();
+
+    Json state;
+    state["scene"] = base["scene"];
+    state["game"] = OrNull(game != nullptr, game ? core::GameTypeName(game->CurrentGame()) : "");
+    state["page"] = ui ? ui->currentPageName() : "none";
+    state["failPage"] = ui ? ui->isFailPageOpen() : false;
+    state["day"] = OrNull(loaded, loaded ? data->Day() : 0);
+    state["promotion"] = OrNull(loaded, loaded ? data->PromotionLevel() : 0);
+    state["currency"] = OrNull(loaded, loaded ? data->Currency() : 0);
+    state["difficulty"] = JsonFormat::Number(world.System<core::DifficultyController>().Difficulty());
+    state["timeScale"] = base["timeScale"];
+    state["input"] = input ? input->IsInputEnabled() : false;
+    state["texts"] = base["texts"];
+    state["buttons"] = base["buttons"];
+    return state;
+}
+
+Json BankGameHooks::Events(Session&) {
+    Json list = Json::array();
+    if (_recorder)
+        for (const auto& entry : _recorder->Take()) {
+            Json e;
+            e["name"] = entry.name;
+            if (entry.payload) e["payload"] = PayloadJson(*entry.payload);
+            list.push_back(std::move(e));
+        }
+    return Json{{"events", std::move(list)}};
+}
+
+Json BankGameHooks::Ad(Session& session, AdOutcome outcome) {
+    static constexpr services::VideoOutcome map[] = {services::VideoOutcome::Watched, services::VideoOutcome::Closed,
+                                                     services::VideoOutcome::Unavailable, services::VideoOutcome::Failed};
+    services::SetNextRewardedOutcome(session.world(), map[static_cast<int>(outcome)]);
+    return DefaultGameHooks::Ad(session, outcome);
+}
+
+Json BankGameHooks::Remote(Session& session, const std::string& key, const std::string& value) {
+    Json answer = DefaultGameHooks::Remote(session, key, value);
+    if (auto* remote = services::LocalRemoteConfig::Instance()) remote->Serve(key, value);
+    else return JsonFormat::Error("remote: the game has not started yet");
+    return answer;
+}
+
+void BankGameHooks::OnQuit(Session&) {
+    if (auto* data = core::DataController::Instance()) data->OnApplicationQuit();
+}
+
+bool BankGameHooks::WaitForTaskScene(Session& session) {
+    // Start-up waits at most about 5 s; a scene load takes two frames.
+    const int limit = platform::HeadlessBackend::FramesFor(10.0);
+    for (int i = 0; i < limit; ++i) {
+        const GameController* game = GameController::Instance();
+        if (game && _dayStarts > 0 && !session.world().scenes().loading() && !game->IsLoadingScene()) return true;
+        session.RunFrames(1);
+    }
+    return false;
+}
+
+Json BankGameHooks::Press(Session& session, const std::string& name, double timeoutSeconds) {
+    UiProbe probe(session.world());
+    const int limit = platform::HeadlessBackend::FramesFor(timeoutSeconds);
+    std::string why;
+    for (int i = 0; i <= limit; ++i) {
+        if (platform::Button* button = probe.FindPressable(name, why)) {
+            platform::Ref<platform::Button> ref = button;
+            session.RunFrameWith([ref] { UiProbe::Click(ref); });
+            return JsonFormat::Ok();
+        }
+        session.RunFrames(1);
+    }
+    return JsonFormat::Error("autoplay: " + name + " never became pressable (" + why + ")");
+}
+
+Json BankGameHooks::PlayTask(Session& session, std::ostream& progress, int retriesLeft) {
+    if (!WaitForTaskScene(session)) return JsonFormat::Error("autoplay: no task scene has loaded");
+    GameController& game = *GameController::Instance();
+    core::UIController* ui = core::UIController::Instance();
+    if (game.TaskClosed()) return JsonFormat::Ok();  // already on the game-end page
+
+    platform::World& world = session.world();
+    const std::string scene = world.scenes().activeSceneName();
+    const core::GameType kind = game.CurrentGame();
+    std::unique_ptr<core::TaskPlayer> player = core::AutoplayRegistry::Create(scene);
+    if (!player) return JsonFormat::Error("autoplay: no autoplayer for scene \"" + scene + "\"");
+
+    // Day 1 and the upgrade scene start by themselves; elsewhere the start button is pressed.
+    session.RunFrames(platform::HeadlessBackend::FramesFor(0.2));
+    if (ui && ui->currentPage() == core::UIPage::DayStart) {
+        Json pressed = Press(session, "buttonStart", 2.0);
+        if (JsonFormat::IsError(pressed)) return pressed;
+    }
+    const double start = world.time().time;
+    const int limit = platform::HeadlessBackend::FramesFor(MAX_TASK_SECONDS);
+    for (int i = 0; i < limit; ++i) {
+        if (game.TaskClosed()) break;
+        // The upgrade scene's player leaves by its back button: a new scene, a new task.
+        if (world.scenes().activeSceneName() != scene || game.CurrentGame() != kind)
+            return PlayTask(session, progress, retriesLeft);
+        if (ui && ui->isFailPageOpen()) {
+            if (retriesLeft <= 0) return JsonFormat::Error("autoplay: scene \"" + scene + "\" kept failing");
+            progress << core::GameTypeName(kind) << " failed; retrying\n";
+            Json retried = Press(session, "buttonRetry", 2.0);
+            if (JsonFormat::IsError(retried)) return retried;
+            return PlayTask(session, progress, retriesLeft - 1);
+        }
+        player->Step(world, session.touches());
+        session.RunFrames(1);
+    }
+    if (!game.TaskClosed())
+        return JsonFormat::Error("autoplay: scene \"" + scene + "\" was not won within " +
+                                 std::to_string(static_cast<int>(MAX_TASK_SECONDS)) + " s");
+    const core::DataController* data = core::DataController::Instance();
+    progress << "day " << (data ? data->Day() - 1 : 0) << ": " << core::GameTypeName(kind) << " won in "
+             << std::lround(world.time().time - start) << " s\n";
+    Json answer = JsonFormat::Ok();
+    answer["task"] = core::GameTypeName(kind);
+    return answer;
+}
+
+Json BankGameHooks::Claim(Session& session) {
+    const int before = _dayStarts;
+    Json pressed = Press(session, "buttonClaim", 5.0);
+    if (JsonFormat::IsError(pressed)) return pressed;
+    const int limit = platform::HeadlessBackend::FramesFor(10.0);
+    for (int i = 0; i < limit && _dayStarts == before; ++i) session.RunFrames(1);
+    if (_dayStarts == before) return JsonFormat::Error("autoplay: the next task's scene never loaded after the claim");
+    return JsonFormat::Ok();
+}
+
+Json BankGameHooks::Autoplay(Session& session, std::optional<int> days, std::ostream& progress) {
+    if (!days) return PlayTask(session, progress);
+    if (*days < 0) return JsonFormat::Error("autoplay: the number of days cannot be negative");
+    Json played = Json::array();
+    for (int day = 0; day < *days; ++day) {
+        Json task = PlayTask(session, progress);
+        if (JsonFormat::IsError(task)) return task;
+        if (task.contains("task")) played.push_back(task["task"]);
+        Json claimed = Claim(session);
+        if (JsonFormat::IsError(claimed)) return claimed;
+    }
+    Json answer = JsonFormat::Ok();
+    answer["played"] = std::move(played);
+    return answer;
+}
+
+}  // namespace app

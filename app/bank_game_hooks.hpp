@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "app/default_game_hooks.hpp"
+#include "core/events/event_recorder.hpp"
+#include "core/flow/game_scenes.hpp"
+#include "platform/event/subscription.hpp"
+
+namespace app {
+
+// The task scenes this build plays, each with its builder and autoplayer. Add one line per
+// scene here; a scene not listed is simply not registered.
+std::vector<core::TaskSceneEntry> BuiltScenes();
+
+// The driver's door into the real game: boots "Main" with its controllers and services,
+// reports the flow's state and the hub's events, sets the next video's outcome and plays
+// tasks with the scenes' own autoplayers.
+class BankGameHooks : public DefaultGameHooks {
+public:
+    // Longest a task may take under the autoplayer before it gives up, in game seconds.
+    static constexpr double MAX_TASK_SECONDS = 600;
+    static constexpr int MAX_RETRIES = 3;
+
+    void Boot(platform::World& world) override;
+    Json State(Session& session) override;
+    Json Events(Session& session) override;
+    Json Ad(Session& session, AdOutcome outcome) override;
+    Json Remote(Session& session, const std::string& key, const std::string& value) override;
+    Json Autoplay(Session& session, std::optional<int> days, std::ostream& progress) override;
+    void OnQuit(Session& session) override;
+
+private:
+    // Runs frames until the flow has a task scene loaded and announced; false on a timeout.
+    bool WaitForTaskScene(Session& session);
+    // From the day-start page (or wherever the task stands) to its game-end page.
+    // A failed task is retried through its failure page a few times.
+    Json PlayTask(Session& session, std::ostream& progress, int retriesLeft = MAX_RETRIES);
+    // Presses the game-end page's claim and waits for the next task's scene.
+    Json Claim(Session& session);
+    // Waits until a button of that name can be pressed, then presses it inside a frame.
+    Json Press(Session& session, const std::string& name, double timeoutSeconds);
+
+    std::unique_ptr<core::EventRecorder> _recorder;
+    platform::Subscription _dayStarted;
+    int _dayStarts = 0;
+};
+
+}  // namespace app
