@@ -1,0 +1,108 @@
+#include <string>
+
+#include "tests/core/ui_fixture.hpp"
+#include "core/flow/app_controller.hpp"
+#include "core/haptics/haptic_feedback_manager.hpp"
+#include "core/ui/consent_dialogs.hpp"
+#include "platform/edges/recording_haptics.hpp"
+
+namespace uitest {
+namespace {
+
+struct SettingsTest : UiTest {
+    // The app controller reads the settings once it has waited for the configuration.
+    void BuildWithApp() {
+        world = std::make_unique<platform::World>();
+        world->System<platform::InputSystem>().SetSource(&touches);
+        world->System<platform::UiEventSystem>();
+        recorder = std::make_unique<core::EventRecorder>(core::EventManager::Instance());
+        world->CreateObject("DataController").AddComponent<core::DataController>();
+        world->CreateObject("InputController").AddComponent<core::InputController>();
+        ui = &core::BuildMainUi(*world);
+        world->CreateObject("AppController").AddComponent<core::AppController>();
+        StepSeconds(5.5);
+        ASSERT_TRUE(core::AppController::Instance()->Initialized());
+    }
+    void OpenSettings() {
+        BeginDay();
+        Step(2);
+        TapButton("buttonSettings");
+    }
+    bool HapticsPlay() {
+        platform::Edges::recordingHaptics()->Clear();
+        core::HapticFeedbackManager::SetHapticImpact(core::ImpactType::Light);
+        return !platform::Edges::recordingHaptics()->records().empty();
+    }
+};
+
+TEST_F(SettingsTest, OnAFreshInstallTheToggleShowsWhatPlays) {
+    StorePlayer({2, 1, 0});
+    platform::PlayerPrefs::DeleteKey(core::prefs::KEY_HAPTIC_ENABLED);
+    BuildWithApp();
+    OpenSettings();
+    EXPECT_TRUE(ui->isSettingsOpen());
+    EXPECT_TRUE(core::AppController::Instance()->Settings().Haptic);
+    EXPECT_EQ(TextOf("textSettingsHaptic"), "ON");
+    EXPECT_EQ(ui->elements().textSettingsHaptic->color(), platform::Color::Black());
+    EXPECT_EQ(ui->elements().buttonSettingsHaptic->gameObject().GetComponent<platform::Image>()->color(),
+              platform::Color::Green());
+    EXPECT_TRUE(HapticsPlay());
+
+    // One press: off everywhere, stored, and nothing plays.
+    TapButton("buttonSettingsHaptic");
+    EXPECT_EQ(Count("HapticButtonPressed"), 1u);
+    EXPECT_EQ(TextOf("textSettingsHaptic"), "OFF");
+    EXPECT_EQ(ui->elements().textSettingsHaptic->color(), platform::Color::White());
+    EXPECT_FALSE(core::AppController::Instance()->Settings().Haptic);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(core::prefs::KEY_HAPTIC_ENABLED, -1), 0);
+    EXPECT_FALSE(HapticsPlay());
+
+    // Closing and opening again shows the stored state.
+    TapButton("buttonSettingsClose");
+    EXPECT_FALSE(ui->isSettingsOpen());
+    TapButton("buttonSettings");
+    EXPECT_EQ(TextOf("textSettingsHaptic"), "OFF");
+    TapButton("buttonSettingsHaptic");
+    EXPECT_EQ(TextOf("textSettingsHaptic"), "ON");
+    EXPECT_TRUE(HapticsPlay());
+}
+
+// A consent manager that asks for its settings button and records what was opened.
+class FakeConsent final : public platform::Component, public core::ConsentDialogs {
+public:
+    bool needed = true;
+    int privacy = 0, settings = 0;
+    bool IsConsentSettingsButtonNeeded() const override { return needed; }
+    void ShowPrivacyDialog() override { ++privacy; }
+    void ShowConsentSettings() override { ++settings; }
+};
+
+TEST_F(SettingsTest, ConsentButtonsReachTheConsentManager) {
+    StorePlayer({2, 1, 0});
+    Build();
+    FakeConsent& consent = world->CreateObject("consent").AddComponent<FakeConsent>();
+    OpenSettings();
+    ASSERT_TRUE(HasButton("buttonSettingsCMP"));
+    TapButton("buttonSettingsGDPR");
+    TapButton("buttonSettingsCMP");
+    EXPECT_EQ(consent.privacy, 1);
+    EXPECT_EQ(consent.settings, 1);
+
+    consent.needed = false;
+    TapButton("buttonSettingsClose");
+    TapButton("buttonSettings");
+    EXPECT_TRUE(HasButton("buttonSettingsGDPR"));
+    EXPECT_FALSE(HasButton("buttonSettingsCMP"));
+}
+
+TEST_F(SettingsTest, WithoutAConsentManagerThePrivacyButtonOnlyLogs) {
+    StorePlayer({2, 1, 0});
+    Build();
+    OpenSettings();
+    EXPECT_FALSE(HasButton("buttonSettingsCMP"));
+    TapButton("buttonSettingsGDPR");
+    EXPECT_TRUE(platform::Log::Contains("no consent manager"));
+}
+
+}  // namespace
+}  // namespace uitest
