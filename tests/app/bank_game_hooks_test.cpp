@@ -1,0 +1,155 @@
+// The driver over the real game: "Main" with every controller and the real main UI, and a
+// tiny tap-to-win scene under every task's scene name.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/bank_game_hooks.hpp"
+#include "app/script_driver.hpp"
+#include "core/flow/autoplay_registry.hpp"
+#include "core/flow/game_controller.hpp"
+#include "tests/core/flow_fixture.hpp"
+
+namespace {
+
+// Taps the lower middle of the screen every few frames, as a player finding the task would.
+class TapPlayer final : public core::TaskPlayer {
+public:
+    void Step(platform::World&, platform::ScriptedTouchSource& touches) override {
+        if (++_frame % 6 != 0) return;
+        if (_down) touches.Up(0, {540, 400});
+        else touches.Down(0, {540, 400});
+        _down = !_down;
+    }
+
+private:
+    int _frame = 0;
+    bool _down = false;
+};
+
+class FixtureGameHooks final : public app::BankGameHooks {
+public:
+    void Boot(platform::World& world) override {
+        BankGameHooks::Boot(world);
+        for (const auto& [type, name] : core::GameController::DefaultGameType2SceneName()) {
+            if (type == core::GameType::Bank) continue;
+            world.scenes().Register(name, [](platform::World& w) {
+                w.CreateObject("FixtureTask").AddComponent<flowtest::FixtureTask>();
+            });
+            core::AutoplayRegistry::Register(name, [] { return std::make_unique<TapPlayer>(); });
+        }
+    }
+};
+
+class BankGameHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("bank_hooks_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+    }
+    void TearDown() override {
+        for (const auto& [type, name] : core::GameController::DefaultGameType2SceneName())
+            core::AutoplayRegistry::Unregister(name);
+        std::filesystem::remove_all(dir);
+    }
+    std::vector<app::Json> Run(const std::string& script) {
+        app::SessionConfig config;
+        config.dataDir = dir;
+        config.seed = 11;
+        config.clockStart = *platform::LocalDateTime::ParseText("2024-05-01 09:00:00");
+        std::ostringstream out;
+        app::ScriptDriver driver(config, [] { return std::make_unique<FixtureGameHooks>(); }, out, progress);
+        std::istringstream in(script);
+        driver.Run(in);
+        status = driver.exitStatus();
+        std::vector<app::Json> answers;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) answers.push_back(app::Json::parse(line));
+        return answers;
+    }
+
+    std::filesystem::path dir;
+    std::ostringstream progress;
+    int status = -1;
+};
+
+TEST_F(BankGameHooksTest, StateAfterStartUpShowsTheFirstDay) {
+    auto answers = Run("wait 2.5\nstate\n");
+    ASSERT_EQ(answers.size(), 2u);
+    const app::Json& s = answers[1];
+    EXPECT_EQ(s["scene"], "Stamp");
+    EXPECT_EQ(s["game"], "Stamp");
+    EXPECT_EQ(s["page"], "InGame") << "day 1 starts by itself";
+    EXPECT_EQ(s["failPage"], false);
+    EXPECT_EQ(s["day"], 1);
+    EXPECT_EQ(s["promotion"], 1);
+    EXPECT_EQ(s["currency"], 0);
+    EXPECT_EQ(s["difficulty"], 0.25);
+    EXPECT_EQ(s["timeScale"], 1);
+    EXPECT_EQ(s["input"], true);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : s.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"scene", "game", "page", "failPage", "day", "promotion", "currency",
+                                              "difficulty", "timeScale", "input", "texts", "buttons"}));
+}
+
+TEST_F(BankGameHooksTest, AutoplayPlaysWholeDaysAndTheRecordIsStored) {
+    auto answers = Run("autoplay 3\nstate\nprefs\n");
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0]["played"], (app::Json{"Stamp", "Withdraw", "Deposit"}));
+    EXPECT_EQ(answers[1]["day"], 4);
+    EXPECT_EQ(answers[1]["currency"], 90);
+    EXPECT_EQ(answers[1]["scene"], "ATM");
+    EXPECT_EQ(answers[1]["page"], "DayStart");
+    EXPECT_EQ(answers[2]["prefs"]["KEY_UserData"], R"({"Day":4,"LastDifficultyIndex":0,"PromotionLevel":1,"Currency":90})");
+    EXPECT_EQ(answers[2]["prefs"]["DayIndex"], 3);
+    EXPECT_NE(progress.str().find("day 1: Stamp won in"), std::string::npos) << progress.str();
+    EXPECT_NE(progress.str().find("day 3: Deposit won in"), std::string::npos) << progress.str();
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(BankGameHooksTest, AutoplayWithoutDaysStopsAtTheGameEndPage) {
+    auto answers = Run("autoplay\nstate\n");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0]["task"], "Stamp");
+    EXPECT_EQ(answers[1]["page"], "GameEnd");
+    EXPECT_EQ(answers[1]["day"], 2);
+    EXPECT_EQ(answers[1]["currency"], 0) << "not claimed yet";
+}
+
+TEST_F(BankGameHooksTest, EventsListTheHubSinceTheLastCallWithPayloads) {
+    auto answers = Run("wait 2.5\nevents\nevents\n");
+    ASSERT_EQ(answers.size(), 3u);
+    const app::Json& events = answers[1]["events"];
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_EQ(events[0], (app::Json{{"name", "ScheduleCreated"}, {"payload", 14}}));
+    bool dayStarted = false;
+    for (const auto& e : events) dayStarted |= e == app::Json{{"name", "DayStarted"}, {"payload", 1}};
+    EXPECT_TRUE(dayStarted) << events.dump();
+    EXPECT_EQ(events.back(), (app::Json{{"name", "StartButtonPressed"}}));
+    EXPECT_TRUE(answers[2]["events"].empty());
+}
+
+TEST_F(BankGameHooksTest, TheNextVideoOutcomeDecidesAClaimTwice) {
+    auto answers = Run("autoplay\nad closed\nwait 1\npress buttonClaimX2\nwait 2\nstate\nad watched\npress buttonClaimX2\nwait 3\nstate\n");
+    ASSERT_EQ(answers.size(), 10u);
+    EXPECT_EQ(answers[1]["ad"], "closed");
+    EXPECT_EQ(answers[5]["currency"], 0);
+    EXPECT_EQ(answers[5]["page"], "GameEnd");
+    EXPECT_EQ(answers[9]["currency"], 60);
+    EXPECT_EQ(answers[9]["scene"], "Withdraw");
+}
+
+TEST_F(BankGameHooksTest, ARelaunchContinuesAndACrashKeepsTheClaimedReward) {
+    auto answers = Run("autoplay 1\nautoplay\nwait 1\npress buttonClaim\nframes 1\ncrash\nwait 2.5\nstate\n");
+    ASSERT_EQ(answers.size(), 8u);
+    EXPECT_EQ(answers[7]["day"], 3);
+    EXPECT_EQ(answers[7]["currency"], 60);
+    EXPECT_EQ(answers[7]["scene"], "Deposit");
+}
+
+}  // namespace
