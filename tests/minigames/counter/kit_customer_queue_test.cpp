@@ -206,6 +206,7 @@ TEST_F(QueueTest, ADeskQueueKeepsEveryoneAtTheLineStartAndSendsTheNextOnTheEmoti
     q.SendNextCustomerToCounter();
     ASSERT_TRUE(RunUntil([&] { return q.currentCustomer() == all[0].Get(); }, 2));
     EXPECT_FALSE(all[1]->walking());
+    Seconds(0.3);  // turned to the desk
     hub->CustomerServed.Raise(true);
     ASSERT_TRUE(RunUntil([&] { return q.currentCustomer() == all[1].Get(); }, 5));
     EXPECT_EQ(q.servedCustomerCount(), 1);

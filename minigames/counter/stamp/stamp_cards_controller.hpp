@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+
+#include "core/input/swipe_direction.hpp"
+#include "minigames/counter/kit/customer_data.hpp"
+#include "platform/event/subscription.hpp"
+#include "platform/object/component.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/routine/routine.hpp"
+
+namespace platform {
+class ParticleSystem;
+class Visual;
+}  // namespace platform
+
+namespace counter {
+
+class Customer;
+class StampCustomerController;
+
+// The ID card and the check of the customer at the counter, and the swipe that decides:
+// right approves, left rejects.
+class StampCardsController final : public platform::Component {
+public:
+    static constexpr float CARDS_ANIM_DURATION = 0.4f;
+    static constexpr float BUTTONS_ANIM_DURATION = 0.3f;
+    static constexpr float STAMP_MARK_DURATION = 1.0f;
+    static constexpr platform::Color CHECK_NAME_FRAUD{1.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr platform::Color CHECK_NAME_GENUINE{0.11f, 0.66f, 0.11f, 1.0f};
+
+    // Scene data.
+    struct SceneData {
+        platform::Ref<StampCustomerController> customers;
+        std::string matCheckWithdraw, matCheckDeposit;
+        std::string matApproved, matRejected;
+        std::string idPhoto;  // the material of the ID card's photo
+        platform::Ref<platform::Visual> idName, checkName, checkAmount;
+        platform::Ref<platform::GameObject> parent;  // card and check: scale 1 shown, 0 hidden
+        platform::Ref<platform::Visual> rendererCheck, rendererStampResult;
+        platform::Ref<platform::ParticleSystem> dustEffect;
+        platform::Ref<platform::GameObject> letterD, letterW;
+    };
+    void SetSceneData(SceneData data) { _scene = std::move(data); }
+
+    bool isTutorialRound = false;
+
+    void Init(bool tutorialRound);
+    void OnCustomerReachedToCounter(Customer& customer);
+    void ShowCards(const CustomerData& data);
+    void HideCards();
+    void OnSwipe(core::SwipeDirection direction);
+    void OnTouchEnded();
+    void OnStampApplied(bool response);
+
+    bool acceptSwipeInput() const { return _acceptSwipeInput; }
+
+private:
+    platform::Routine ShowStampMark(bool response);
+
+    SceneData _scene;
+    bool _acceptSwipeInput = true;
+    platform::Subscriptions _subscriptions;
+};
+
+}  // namespace counter
