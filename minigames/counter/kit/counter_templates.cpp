@@ -99,7 +99,7 @@ GameObject& BuildHallCustomer(World& world, Transform* parent) {
     auto& camera = photo.AddComponent<platform::Camera>();
     camera.SetFieldOfView(35);
     camera.SetEnabled(false);
-    root.GetComponent<Customer>()->SetPhotoCam(camera);
+    root.GetComponent<Customer>()->SetPhotoCam(camera, CounterTemplates::PHOTO_WIDTH, CounterTemplates::PHOTO_HEIGHT);
     return root;
 }
 

@@ -23,7 +23,11 @@ void Customer::SetAnimatorController(std::shared_ptr<const platform::AnimatorCon
     _animatorController = std::move(controller);
 }
 
-void Customer::SetPhotoCam(platform::Camera& camera) { _photoCam = &camera; }
+void Customer::SetPhotoCam(platform::Camera& camera, int width, int height) {
+    _photoCam = &camera;
+    _photoWidth = width;
+    _photoHeight = height;
+}
 
 CustomerData& Customer::Data() const {
     // Never handed out empty: a customer made outside the factory still reads as a record.
@@ -165,6 +169,15 @@ void Customer::GiveBills() {
     bills.transform().SetLocalEulerAngles({0, 90, 0});
 }
 
-std::shared_ptr<platform::Texture> Customer::CapturePhoto() { return nullptr; }
+std::shared_ptr<PhotoTexture> Customer::CapturePhoto() {
+    if (!_photoCam) {
+        platform::Log::Warning("customer \"" + gameObject().name() + "\" has no photo camera; its ID shows no photo");
+        return nullptr;
+    }
+    // One picture per customer, named after the customer so the card can show it.
+    const platform::Handle h = handle();
+    return std::make_shared<PhotoTexture>("IdPhoto_" + std::to_string(h.index) + "_" + std::to_string(h.generation),
+                                     _photoWidth, _photoHeight);
+}
 
 }  // namespace counter

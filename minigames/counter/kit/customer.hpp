@@ -37,7 +37,8 @@ public:
     // Scene data of the template.
     void SetSkinParent(platform::Transform& skinParent);
     void SetAnimatorController(std::shared_ptr<const platform::AnimatorController> controller);
-    void SetPhotoCam(platform::Camera& camera);
+    // The camera that takes the ID photo, and the size of the picture it renders into.
+    void SetPhotoCam(platform::Camera& camera, int width, int height);
 
     // The request; shared with the queue and the user interface.
     std::shared_ptr<CustomerData> data;
@@ -58,7 +59,7 @@ public:
     void MoveToNextSlot();
     void SetAnimationState(CustomerAnimationState state);
     void Grab(platform::Transform& objectToBeGrabbed);
-    std::shared_ptr<platform::Texture> CapturePhoto();
+    std::shared_ptr<PhotoTexture> CapturePhoto();
     void Destory();
 
     platform::Animator* animator() const;
@@ -89,6 +90,8 @@ private:
     std::shared_ptr<const platform::AnimatorController> _animatorController;
     platform::Ref<platform::Animator> _animator;
     platform::Ref<platform::Camera> _photoCam;
+    int _photoWidth = 0;
+    int _photoHeight = 0;
     platform::Ref<platform::GameObject> _grabReferenceBone;
     bool _walking = false;
 };

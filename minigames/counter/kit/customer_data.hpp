@@ -2,11 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "minigames/counter/kit/photo_texture.hpp"
 #include "minigames/counter/kit/process_type.hpp"
-
-namespace platform {
-class Texture;
-}
 
 namespace counter {
 
@@ -20,7 +17,7 @@ struct CustomerData {
     // Differs from Name; shown on a fraudulent customer's check.
     std::string FakeName;
     // Taken when the customer enters the scene.
-    std::shared_ptr<platform::Texture> IdPhoto;
+    std::shared_ptr<PhotoTexture> IdPhoto;
 };
 
 }  // namespace counter

@@ -12,10 +12,6 @@
 #include "platform/tween/transform_tweens.hpp"
 
 namespace counter {
-namespace {
-// The texture the ID card shows for a customer's photo.
-std::string PhotoTextureName(const CustomerData&) { return {}; }
-}  // namespace
 
 void StampCardsController::Init(bool tutorialRound) {
     _acceptSwipeInput = true;
@@ -57,7 +53,7 @@ void StampCardsController::ShowCards(const CustomerData& data) {
     if (platform::GameObject* d = _scene.letterD.Get()) d->SetActive(deposit);
     if (platform::GameObject* w = _scene.letterW.Get()) w->SetActive(!deposit);
     if (platform::Material* photo = platform::MaterialLibrary::Instance().Find(_scene.idPhoto))
-        photo->SetMainTexture(PhotoTextureName(data));
+        photo->SetMainTexture(data.IdPhoto ? data.IdPhoto->name() : std::string());
     core::HapticFeedbackManager::SetHapticImpact(core::ImpactType::Light);
 }
 

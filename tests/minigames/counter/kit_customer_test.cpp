@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "kit_fixture.hpp"
 #include "minigames/counter/kit/customer.hpp"
@@ -86,6 +87,26 @@ TEST_F(CustomerTest, ADepositorHoldsFiftyStackedBillsInItsHandAWithdrawerNone) {
         EXPECT_EQ(bills.GetChild(i)->gameObject().name(), "Bill_1");
         EXPECT_NEAR(bills.GetChild(i)->localPosition().y, 0.003f * static_cast<float>(i), 1e-5f);
     }
+}
+
+TEST_F(CustomerTest, EachHallCustomerHasItsPhotoTakenAtTheSizeOfTheIdPicture) {
+    Customer& a = Hall(ProcessType::Withdraw);
+    Customer& b = Hall(ProcessType::Deposit, {10, 0, 0});
+    EXPECT_EQ(a.Data().IdPhoto, nullptr);  // not before it enters the scene
+    Frame();
+    ASSERT_NE(a.Data().IdPhoto, nullptr);
+    ASSERT_NE(b.Data().IdPhoto, nullptr);
+    EXPECT_EQ(a.Data().IdPhoto->width(), counter::CounterTemplates::PHOTO_WIDTH);
+    EXPECT_EQ(a.Data().IdPhoto->height(), counter::CounterTemplates::PHOTO_HEIGHT);
+    EXPECT_NE(a.Data().IdPhoto->name(), b.Data().IdPhoto->name());
+    // Headless, nothing renders into it.
+    EXPECT_TRUE(a.Data().IdPhoto->blank());
+    EXPECT_EQ(a.Data().IdPhoto->GetPixel(3, 4), platform::Color::Clear());
+    EXPECT_FALSE(a.Data().IdPhoto->SetPixels({platform::Color::White()}));
+    std::vector<platform::Color> white(static_cast<std::size_t>(a.Data().IdPhoto->width() * a.Data().IdPhoto->height()),
+                                       platform::Color::White());
+    EXPECT_TRUE(a.Data().IdPhoto->SetPixels(std::move(white)));
+    EXPECT_EQ(a.Data().IdPhoto->GetPixel(3, 4), platform::Color::White());
 }
 
 struct ExitCase {

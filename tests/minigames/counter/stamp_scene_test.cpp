@@ -47,6 +47,9 @@ TEST_P(StampCheck, ShowsTheIdNameAndTheCheckNameInItsColour) {
     EXPECT_EQ(world.Find("LetterD") != nullptr, deposit);
     EXPECT_EQ(world.Find("LetterW") != nullptr, !deposit);
     EXPECT_EQ(world.Find("StampMark"), nullptr);
+    // The card shows the customer's own photo.
+    ASSERT_NE(d.IdPhoto, nullptr);
+    EXPECT_EQ(Visual("IdPhoto").ResolvedTexture(), d.IdPhoto->name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StampCheck,
