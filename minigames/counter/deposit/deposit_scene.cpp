@@ -1,0 +1,310 @@
+// Scene data of the Deposit task: objects, layout, looks and tuning. No game logic here.
+#include "minigames/counter/deposit/deposit_scene.hpp"
+
+#include <memory>
+#include <string>
+
+#include "minigames/counter/deposit/deposit_cashier_controller.hpp"
+#include "minigames/counter/deposit/deposit_controller.hpp"
+#include "minigames/counter/deposit/deposit_customer_controller.hpp"
+#include "minigames/counter/deposit/deposit_ui_controller.hpp"
+#include "minigames/counter/deposit/money_counting_machine.hpp"
+#include "minigames/counter/kit/bank_event_manager.hpp"
+#include "minigames/counter/kit/counter_templates.hpp"
+#include "platform/animator/animator.hpp"
+#include "platform/animator/animator_controller.hpp"
+#include "platform/camera/camera.hpp"
+#include "platform/object/world.hpp"
+#include "platform/particles/particle_system.hpp"
+#include "platform/render/visual.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_builder.hpp"
+
+namespace counter {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::RectTransform;
+using platform::Transform;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Visual;
+using platform::VisualShape;
+using platform::World;
+
+// The cashier's view across the counter: the machine in front, the depositor behind it.
+constexpr Vec3 CAMERA_POSITION{-12.5f, 9.6f, 49.2f};
+constexpr Vec3 CAMERA_LOOK_AT{-22.0f, 6.6f, 49.4f};
+constexpr float CAMERA_FOV = 55;
+// Depositors wait out of view and walk along the counter to it (the counter spot is the kit's).
+constexpr Vec3 LINE_START{-26.17f, 0, 30};
+// The machine stands on the counter; its z is where the counted bills fly.
+constexpr Vec3 MACHINE_POSITION{-19.4f, 5.4f, 48.6f};
+constexpr float COUNTER_TOP = 5.4f;
+// Top of the input tray: 100 bills stack up from here.
+constexpr Vec3 INPUT_TRAY_POSITION{-20.05f, 6.62f, 48.6f};
+
+constexpr Color MACHINE_GREY{0.30f, 0.32f, 0.36f, 1};
+constexpr Color MACHINE_DARK{0.16f, 0.17f, 0.20f, 1};
+constexpr Color SCREEN_GLASS{0.05f, 0.12f, 0.08f, 1};
+constexpr Color SCREEN_DIGITS{0.35f, 1.0f, 0.45f, 1};
+constexpr Color WHITE{1, 1, 1, 1};
+constexpr Color DARK{0.12f, 0.12f, 0.16f, 1};
+constexpr Color GREEN{0.20f, 0.72f, 0.30f, 1};
+constexpr Color GOLD{1.0f, 0.80f, 0.15f, 1};
+
+GameObject& Object(World& world, const char* name, Transform* parent, Vec3 position) {
+    GameObject& g = world.CreateObject(name, parent);
+    g.transform().SetPosition(position);
+    return g;
+}
+
+Visual& Shape(GameObject& g, VisualShape shape, Vec3 size, Color color) { return g.AddComponent<Visual>(shape, size, color); }
+
+platform::Quat CameraRotation() { return platform::LookRotation(CAMERA_LOOK_AT - CAMERA_POSITION); }
+
+void BuildHall(World& world) {
+    GameObject& camera = Object(world, "MainCamera", nullptr, CAMERA_POSITION);
+    camera.SetTag(platform::Camera::MAIN_CAMERA_TAG);
+    camera.transform().SetRotation(CameraRotation());
+    auto& cam = camera.AddComponent<platform::Camera>();
+    cam.SetFieldOfView(CAMERA_FOV);
+    cam.SetBackgroundColor({0.90f, 0.88f, 0.82f, 1});
+
+    GameObject& hall = Object(world, "Hall", nullptr, {0, 0, 0});
+    Transform& h = hall.transform();
+    Shape(Object(world, "Floor", &h, {-22, -0.05f, 45}), VisualShape::Box, {40, 0.1f, 60}, {0.76f, 0.72f, 0.66f, 1});
+    Shape(Object(world, "BackWall", &h, {-36, 12, 45}), VisualShape::Box, {1, 24, 60}, {0.86f, 0.82f, 0.74f, 1});
+    // The counter the depositor stands at, and the cashier's desk the machine is on.
+    Shape(Object(world, "Counter", &h, {-23.4f, COUNTER_TOP / 2, 49}), VisualShape::Box, {1.6f, COUNTER_TOP, 16},
+          {0.55f, 0.36f, 0.22f, 1});
+    Shape(Object(world, "Desk", &h, {-20.0f, COUNTER_TOP - 0.15f, 49}), VisualShape::Box, {5.2f, 0.3f, 16},
+          {0.36f, 0.22f, 0.13f, 1});
+    Shape(Object(world, "Glass", &h, {-23.4f, COUNTER_TOP + 3.2f, 53.5f}), VisualShape::Box, {0.1f, 6, 7},
+          {0.80f, 0.90f, 0.95f, 0.25f});
+    Shape(Object(world, "Exit", &h, {-26.17f, 0.02f, 60}), VisualShape::Quad, {6, 0.01f, 6}, {0.55f, 0.80f, 0.55f, 1});
+}
+
+struct Machine {
+    MoneyCountingMachine* machine = nullptr;
+    MoneyCountingMachine::SceneData data;
+};
+
+// A 3D text facing the camera, on the machine's front.
+Visual& Screen(World& world, const char* name, Transform& parent, Vec3 position, const char* digits) {
+    GameObject& glass = Object(world, (std::string(name) + "Glass").c_str(), &parent, position);
+    glass.transform().SetRotation(CameraRotation());
+    Shape(glass, VisualShape::Quad, {0.42f, 0.24f, 0.01f}, SCREEN_GLASS).SetDrawOrder(1);
+    GameObject& text = Object(world, name, &glass.transform(), position + Vec3(0.01f, 0, 0));
+    text.transform().SetRotation(CameraRotation());
+    Visual& v = Shape(text, VisualShape::Text3D, {0.36f, 0.2f, 0.01f}, SCREEN_DIGITS);
+    v.SetLabel(digits);
+    v.SetLabelColor(SCREEN_DIGITS);
+    v.SetDrawOrder(2);
+    return v;
+}
+
+Machine BuildMachine(World& world) {
+    Machine m;
+    GameObject& root = Object(world, "CountingMachine", nullptr, MACHINE_POSITION);
+    Transform& r = root.transform();
+    const Vec3 p = MACHINE_POSITION;
+    // The base holds the pile of counted bills on its front; the housing behind it feeds them.
+    Shape(Object(world, "MachineBase", &r, p + Vec3(0.2f, 0.25f, 0)), VisualShape::Box, {2.0f, 0.5f, 1.0f}, MACHINE_GREY);
+    Shape(Object(world, "MachineHousing", &r, p + Vec3(-0.65f, 0.85f, 0)), VisualShape::Box, {0.9f, 0.7f, 1.0f},
+          MACHINE_DARK);
+    Shape(Object(world, "OutputTray", &r, p + Vec3(0.28f, 0.49f, 0)), VisualShape::Box, {1.4f, 0.02f, 0.7f}, MACHINE_DARK);
+    GameObject& tray = Object(world, "InputTray", &r, INPUT_TRAY_POSITION);
+    Shape(Object(world, "InputTrayPlate", &tray.transform(), INPUT_TRAY_POSITION - Vec3(0, 0.01f, 0)), VisualShape::Box,
+          {1.3f, 0.02f, 0.6f}, MACHINE_GREY);
+    Visual& left = Screen(world, "machineScreenLeft", r, p + Vec3(-0.19f, 0.95f, -0.24f), "0");
+    Visual& right = Screen(world, "machineScreenRight", r, p + Vec3(-0.19f, 0.95f, 0.24f), "100");
+
+    platform::ParticleSettings sparkle;
+    sparkle.duration = 0.6f;
+    sparkle.looping = false;
+    sparkle.burstCount = 40;
+    sparkle.rateOverTime = 0;
+    sparkle.startLifetimeMin = 0.6f;
+    sparkle.startLifetimeMax = 1.0f;
+    sparkle.startSpeedMin = 2;
+    sparkle.startSpeedMax = 4;
+    sparkle.startSize = 0.08f;
+    sparkle.startColor = GOLD;
+    sparkle.gravityModifier = 0.5f;
+    sparkle.spreadAngle = 35;
+    auto& machineConfetti =
+        Object(world, "MachineConfetti", &r, p + Vec3(0.3f, 1.0f, 0)).AddComponent<platform::ParticleSystem>(sparkle);
+
+    m.machine = &root.AddComponent<MoneyCountingMachine>();
+    m.data.countingMachineTopRef = &tray;
+    m.data.machineScreenLeft = &left;
+    m.data.machineScreenRight = &right;
+    m.data.machineConfetti = &machineConfetti;
+    m.data.sceneGame = core::GameType::Deposit;
+    return m;
+}
+
+// The finger on the hint presses and lets go, over and over.
+std::shared_ptr<const platform::AnimatorController> TapAndHoldHintAnimation() {
+    static const auto controller = [] {
+        auto c = std::make_shared<platform::AnimatorController>("DepositTapAndHold");
+        c->AddState("Press", 1.2, true).AddCurve("localScale", {{0, 1}, {0.25, 0.82f}, {0.95, 0.82f}, {1.2, 1}});
+        c->ValidateOnce();
+        return c;
+    }();
+    return controller;
+}
+
+platform::Text& AddText(RectTransform& rt, std::string text, float size, Color color) {
+    auto& t = rt.gameObject().AddComponent<platform::Text>();
+    t.SetText(std::move(text));
+    t.SetFontSize(size);
+    t.SetColor(color);
+    t.SetBold(true);
+    return t;
+}
+
+platform::Image& AddImage(RectTransform& rt, Color color, const char* sprite, bool raycastTarget = false) {
+    auto& image = rt.gameObject().AddComponent<platform::Image>();
+    image.SetColor(color);
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+void BuildProgressBar(GameObject& root, DepositUIController::SceneData& data) {
+    using platform::UiBuilder;
+    RectTransform& group = UiBuilder::CreateElement("countingProgress", root, {0, 120}, {DepositUIController::SIZE_OF_PROGRESSBAR, 60});
+    RectTransform& barRect = UiBuilder::CreateStretched("countingMachineProgressBar", group.gameObject());
+    AddImage(UiBuilder::CreateStretched("countingBackground", barRect.gameObject()), DARK, "bar");
+    RectTransform& fillArea = UiBuilder::CreateStretched("countingFillArea", barRect.gameObject());
+    RectTransform& fill = UiBuilder::CreateStretched("countingFill", fillArea.gameObject());
+    AddImage(fill, GREEN, "bar");
+    auto& slider = barRect.gameObject().AddComponent<platform::Slider>();
+    slider.SetFillRect(&fill);
+    slider.SetInteractable(false);  // it follows the machine; a finger cannot drag it
+    slider.SetValueWithoutNotify(0);
+
+    // Measured from the bar's left end, so x runs from 0 to the bar's width.
+    RectTransform& marker = UiBuilder::CreateElement("targetArea", barRect.gameObject(), {0, 0}, {16, 100});
+    marker.SetAnchors({0, 0.5f}, {0, 0.5f});
+    marker.SetAnchoredPosition({0, DepositUIController::TARGET_AREA_Y});
+    AddImage(marker, GOLD, "marker");
+    RectTransform& value = UiBuilder::CreateElement("textTargetValue", marker.gameObject(), {0, 80}, {160, 70});
+    platform::Text& target = AddText(value, "0", 56, DARK);
+
+    RectTransform& good = UiBuilder::CreateElement("textGood", group.gameObject(), {0, 260}, {600, 140});
+    platform::Text& goodText = AddText(good, "GOOD!", 110, GREEN);
+    good.transform().SetLocalScale({0, 0, 0});
+    RectTransform& amazing = UiBuilder::CreateElement("textAmazing", group.gameObject(), {0, 260}, {700, 140});
+    platform::Text& amazingText = AddText(amazing, "AMAZING!", 120, GOLD);
+    amazing.transform().SetLocalScale({0, 0, 0});
+    group.gameObject().SetActive(false);
+
+    data.progressBar = &group.gameObject();
+    data.countingMachineProgressBar = &slider;
+    data.targetArea = &marker;
+    data.targetValue = &target;
+    data.good = &goodText;
+    data.amazing = &amazingText;
+}
+
+void BuildFailPage(GameObject& root, DepositUIController::SceneData& data) {
+    using platform::UiBuilder;
+    RectTransform& page = UiBuilder::CreateStretched("pageFail", root);
+    // The dim backdrop takes the touches meant for the scene while the page is up.
+    AddImage(UiBuilder::CreateStretched("failBackground", page.gameObject()), {0, 0, 0, 0.6f}, "", true);
+    AddText(UiBuilder::CreateElement("textFailTitle", page.gameObject(), {0, 300}, {900, 160}), "WRONG COUNT", 100, WHITE);
+    AddText(UiBuilder::CreateElement("textFailInfo", page.gameObject(), {0, 150}, {900, 100}), "Count the same money again",
+            52, WHITE);
+    RectTransform& retryRect = UiBuilder::CreateElement("buttonRetry", page.gameObject(), {0, -200}, {520, 180});
+    platform::Image& retryLook = AddImage(retryRect, GREEN, "button", true);
+    auto& retry = retryRect.gameObject().AddComponent<platform::Button>();
+    retry.SetTargetGraphic(&retryLook);
+    AddText(UiBuilder::CreateStretched("labelRetry", retryRect.gameObject()), "RETRY", 90, WHITE);
+    retryRect.transform().SetLocalScale({0, 0, 0});
+    page.gameObject().SetActive(false);
+    data.pageFail = &page.gameObject();
+    data.buttonRetry = &retry;
+}
+
+DepositUIController& BuildInterface(World& world) {
+    using platform::UiBuilder;
+    platform::Canvas& canvas = UiBuilder::CreateCanvas(world, "DepositCanvas", 0);
+    GameObject& root = canvas.gameObject();
+    DepositUIController::SceneData data;
+
+    RectTransform& bar = UiBuilder::CreateElement("customerBar", root, {0, 800}, {640, 110});
+    AddImage(bar, {0, 0, 0, 0.25f}, "");
+    data.customerBar = &bar.gameObject();
+    data.customerIconPrefab = std::string(CounterTemplates::CUSTOMER_ICON_PATH);
+    data.iconSpacing = CounterTemplates::CUSTOMER_ICON_SIZE + 24;
+
+    BuildProgressBar(root, data);
+
+    RectTransform& hint = UiBuilder::CreateElement("hintTapAndHold", root, {0, -560}, {600, 300});
+    RectTransform& hand = UiBuilder::CreateElement("hintHand", hint.gameObject(), {0, 40}, {160, 160});
+    AddImage(hand, WHITE, "hand_press");
+    hand.gameObject().AddComponent<platform::Animator>(TapAndHoldHintAnimation());
+    AddText(UiBuilder::CreateElement("textTapAndHold", hint.gameObject(), {0, -100}, {600, 90}), "TAP & HOLD", 64, WHITE);
+    hint.gameObject().SetActive(false);
+    data.hintTapAndHold = &hint.gameObject();
+
+    BuildFailPage(root, data);
+
+    auto& ui = root.AddComponent<DepositUIController>();
+    ui.SetSceneData(std::move(data));
+    return ui;
+}
+
+DepositCustomerController& BuildLine(World& world) {
+    GameObject& lineStart = Object(world, "LineStart", nullptr, LINE_START);
+    auto& queue = Object(world, "Customers", nullptr, {0, 0, 0}).AddComponent<DepositCustomerController>();
+    queue.SetLineStart(lineStart.transform());
+    queue.SetCharacterSkinPool({CounterTemplates::CUSTOMER_SKIN_PATHS.begin(), CounterTemplates::CUSTOMER_SKIN_PATHS.end()});
+    return queue;
+}
+
+platform::ParticleSystem& BuildConfetti(World& world) {
+    platform::ParticleSettings confetti;
+    confetti.duration = 1.5f;
+    confetti.looping = false;
+    confetti.burstCount = 120;
+    confetti.rateOverTime = 0;
+    confetti.startLifetimeMin = 1.5f;
+    confetti.startLifetimeMax = 2.5f;
+    confetti.startSpeedMin = 6;
+    confetti.startSpeedMax = 10;
+    confetti.startSize = 0.25f;
+    confetti.startColor = GOLD;
+    confetti.gravityModifier = 0.6f;
+    confetti.spreadAngle = 40;
+    return Object(world, "Confetti", nullptr, {-21, 10.5f, 49.4f}).AddComponent<platform::ParticleSystem>(confetti);
+}
+
+}  // namespace
+
+void BuildDepositScene(World& world) {
+    CounterTemplates::Register();
+    Object(world, "BankEventManager", nullptr, {0, 0, 0}).AddComponent<BankEventManager>();
+    BuildHall(world);
+    DepositUIController& ui = BuildInterface(world);
+    Machine machine = BuildMachine(world);
+    machine.machine->SetSceneData(std::move(machine.data));
+    auto& cashier = Object(world, "Cashier", nullptr, {0, 0, 0}).AddComponent<DepositCashierController>();
+    cashier.SetMachine(*machine.machine);
+    DepositCustomerController& customers = BuildLine(world);
+    platform::ParticleSystem& confetti = BuildConfetti(world);
+
+    // Last: it subscribes to the hubs as it is made.
+    DepositController::SceneData data{&ui, &cashier, &customers, &confetti};
+    Object(world, "DepositController", nullptr, {0, 0, 0}).AddComponent<DepositController>(std::move(data));
+}
+
+}  // namespace counter
