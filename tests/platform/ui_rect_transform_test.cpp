@@ -30,6 +30,7 @@ TEST_F(RectTransformTest, ScreenRectFollowsAnchorsPivotAndPosition) {
         {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200}, {0, 1720, 1080, 200}},
         {"pivot top-left at centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 50}, {540, 910, 100, 50}},
         {"bottom strip moved up", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-100, 80}, {50, 30, 980, 80}},
+        {"stretched, pivot on its left", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {0, 0}, {-100, 100}, {0, 910, 980, 100}},
     };
     for (const RectCase& c : cases) {
         SCOPED_TRACE(c.what);
