@@ -1,0 +1,404 @@
+// Scene data of the upgrade scene: objects, layout, item lists and tuning. No game logic here.
+#include "upgrades/scene/upgrade_scene.hpp"
+
+#include <string>
+#include <vector>
+
+#include "platform/camera/camera.hpp"
+#include "platform/object/world.hpp"
+#include "platform/particles/particle_system.hpp"
+#include "platform/render/visual.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_builder.hpp"
+#include "upgrades/camera/upgrade_camera_controller.hpp"
+#include "upgrades/effects/upgrade_particle_controller.hpp"
+#include "upgrades/model/upgradable_item.hpp"
+#include "upgrades/model/upgradable_room.hpp"
+#include "upgrades/model/upgradable_room_controller.hpp"
+#include "upgrades/model/upgrade_controller.hpp"
+#include "upgrades/model/upgrade_event_manager.hpp"
+#include "upgrades/ui/offer_controller.hpp"
+#include "upgrades/ui/upgrade_ui_controller.hpp"
+#include "upgrades/ui/url_button.hpp"
+
+namespace upgrades {
+namespace {
+
+using platform::Button;
+using platform::Color;
+using platform::GameObject;
+using platform::Image;
+using platform::Ref;
+using platform::RectTransform;
+using platform::Text;
+using platform::Transform;
+using platform::UiBuilder;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Visual;
+using platform::VisualShape;
+using platform::World;
+using Tier = UpgradableItemTier;
+
+// --- the rooms ----------------------------------------------------------------------------
+
+// Rooms stand apart, so that each camera sees only its own.
+constexpr float ROOM_SPACING = 80;
+constexpr float ROOM_HALF_SIZE = 12;
+constexpr float WALL_HEIGHT = 8;
+// Each camera stands at the open front of its room, looking in and slightly down.
+constexpr Vec3 CAMERA_OFFSET{0, 6, -10};
+constexpr Vec3 CAMERA_EULER{20, 0, 0};
+constexpr float CAMERA_FIELD_OF_VIEW = 60;
+
+struct ItemData {
+    const char* name;
+    Tier tier;
+    VisualShape shape;
+    Vec3 size;
+    Vec3 position;  // from the room's centre on the floor
+    Color color;
+};
+
+struct RoomData {
+    UpgradableRoomType type;
+    Color floor;
+    Color walls;
+    Color background;
+    std::vector<ItemData> items;  // in purchase order
+};
+
+constexpr Color WOOD{0.55f, 0.35f, 0.20f, 1};
+constexpr Color DARK_WOOD{0.36f, 0.22f, 0.12f, 1};
+constexpr Color GOLD{1.00f, 0.80f, 0.20f, 1};
+constexpr Color STEEL{0.62f, 0.66f, 0.70f, 1};
+constexpr Color GREEN_PLANT{0.20f, 0.60f, 0.25f, 1};
+constexpr Color RED_CLOTH{0.75f, 0.15f, 0.18f, 1};
+constexpr Color WHITE{1, 1, 1, 1};
+constexpr Color MARBLE{0.90f, 0.90f, 0.86f, 1};
+constexpr Color BLUE_GLASS{0.45f, 0.70f, 0.95f, 1};
+constexpr Color MONEY_GREEN{0.35f, 0.70f, 0.40f, 1};
+constexpr Color BLACK_LEATHER{0.12f, 0.12f, 0.14f, 1};
+
+const std::vector<RoomData>& Rooms() {
+    static const std::vector<RoomData> rooms = {
+        // Tiers 1, 1, 2, 1, 3, 2 first: 166, 332, 750, 498, 2500, 1000, then the dear ones.
+        {UpgradableRoomType::Lobby,
+         {0.80f, 0.74f, 0.62f, 1},
+         {0.93f, 0.88f, 0.78f, 1},
+         {0.55f, 0.72f, 0.88f, 1},
+         {
+             {"WelcomeMat", Tier::Tier1, VisualShape::Box, {3, 0.05f, 2}, {0, 0.03f, 1}, RED_CLOTH},
+             {"PottedPlant", Tier::Tier1, VisualShape::Capsule, {0.8f, 1.6f, 0.8f}, {-4, 0.8f, 4}, GREEN_PLANT},
+             {"Bench", Tier::Tier2, VisualShape::Box, {3, 0.6f, 1}, {4, 0.3f, 3}, WOOD},
+             {"WallClock", Tier::Tier1, VisualShape::Sphere, {1.2f, 1.2f, 0.2f}, {0, 5, 11.8f}, WHITE},
+             {"InfoDesk", Tier::Tier3, VisualShape::Box, {4, 1.2f, 1.5f}, {0, 0.6f, 7}, DARK_WOOD},
+             {"Painting", Tier::Tier2, VisualShape::Box, {2.5f, 1.8f, 0.1f}, {-5, 3.5f, 11.9f}, GOLD},
+             {"Sofa", Tier::Tier4, VisualShape::Box, {3.5f, 1, 1.4f}, {-7, 0.5f, 6}, RED_CLOTH},
+             {"Chandelier", Tier::Tier4, VisualShape::Sphere, {2, 1, 2}, {0, 7, 5}, GOLD},
+             {"Fountain", Tier::Tier4, VisualShape::Capsule, {2.5f, 1.2f, 2.5f}, {7, 0.6f, 8}, MARBLE},
+             {"Statue", Tier::Tier4, VisualShape::Capsule, {1, 3, 1}, {-8, 1.5f, 10}, MARBLE},
+         }},
+        {UpgradableRoomType::Vault,
+         {0.45f, 0.47f, 0.50f, 1},
+         {0.58f, 0.60f, 0.64f, 1},
+         {0.20f, 0.22f, 0.28f, 1},
+         {
+             {"Shelf", Tier::Tier1, VisualShape::Box, {4, 3, 0.8f}, {-6, 1.5f, 10}, STEEL},
+             {"CashBags", Tier::Tier2, VisualShape::Sphere, {1.4f, 1.2f, 1.4f}, {-3, 0.6f, 5}, MONEY_GREEN},
+             {"VaultLamp", Tier::Tier1, VisualShape::Sphere, {0.8f, 0.8f, 0.8f}, {0, 7, 6}, WHITE},
+             {"SafeBox", Tier::Tier2, VisualShape::Box, {1.5f, 1.5f, 1.5f}, {5, 0.75f, 6}, STEEL},
+             {"GoldBars", Tier::Tier3, VisualShape::Box, {2, 0.6f, 1}, {0, 0.3f, 4}, GOLD},
+             {"Keypad", Tier::Tier1, VisualShape::Box, {0.6f, 0.9f, 0.1f}, {3, 2, 11.9f}, BLACK_LEATHER},
+             {"LaserGrid", Tier::Tier3, VisualShape::Box, {6, 0.05f, 0.05f}, {0, 1.2f, 9}, RED_CLOTH},
+             {"DiamondCase", Tier::Tier4, VisualShape::Box, {1.2f, 1.6f, 1.2f}, {-7, 0.8f, 3}, BLUE_GLASS},
+             {"SecurityCamera", Tier::Tier2, VisualShape::Capsule, {0.4f, 0.9f, 0.4f}, {9, 6.5f, 11}, BLACK_LEATHER},
+             {"MoneyStack", Tier::Tier3, VisualShape::Box, {1.6f, 1.2f, 1}, {7, 0.6f, 2}, MONEY_GREEN},
+             {"GoldStatue", Tier::Tier4, VisualShape::Capsule, {1, 2.6f, 1}, {0, 1.3f, 10}, GOLD},
+         }},
+        {UpgradableRoomType::Office,
+         {0.50f, 0.36f, 0.26f, 1},
+         {0.86f, 0.90f, 0.84f, 1},
+         {0.70f, 0.80f, 0.70f, 1},
+         {
+             {"Desk", Tier::Tier1, VisualShape::Box, {3.5f, 1, 1.8f}, {0, 0.5f, 6}, WOOD},
+             {"Chair", Tier::Tier1, VisualShape::Box, {1, 1.2f, 1}, {0, 0.6f, 8}, BLACK_LEATHER},
+             {"Computer", Tier::Tier2, VisualShape::Box, {1.2f, 0.8f, 0.1f}, {0, 1.4f, 6.2f}, BLACK_LEATHER},
+             {"Bookcase", Tier::Tier2, VisualShape::Box, {3, 4, 0.8f}, {-7, 2, 11}, DARK_WOOD},
+             {"DeskLamp", Tier::Tier1, VisualShape::Capsule, {0.3f, 0.8f, 0.3f}, {1.3f, 1.4f, 6}, GOLD},
+             {"Globe", Tier::Tier3, VisualShape::Sphere, {1.2f, 1.2f, 1.2f}, {-4, 0.6f, 4}, BLUE_GLASS},
+             {"Printer", Tier::Tier2, VisualShape::Box, {1.2f, 0.8f, 1}, {5, 0.4f, 9}, WHITE},
+             {"Aquarium", Tier::Tier3, VisualShape::Box, {3, 1.6f, 1}, {7, 0.8f, 5}, BLUE_GLASS},
+             {"Portrait", Tier::Tier4, VisualShape::Box, {2.2f, 2.8f, 0.1f}, {4, 4, 11.9f}, GOLD},
+             {"Trophy", Tier::Tier3, VisualShape::Capsule, {0.6f, 1.2f, 0.6f}, {-7, 4.6f, 10.6f}, GOLD},
+             {"Fireplace", Tier::Tier4, VisualShape::Box, {3, 2.5f, 1}, {9, 1.25f, 11}, MARBLE},
+             {"GrandPiano", Tier::Tier4, VisualShape::Box, {3, 1.2f, 2}, {-7, 0.6f, 6}, BLACK_LEATHER},
+         }},
+    };
+    return rooms;
+}
+
+GameObject& Object(World& world, const std::string& name, Transform* parent, Vec3 localPosition) {
+    GameObject& g = world.CreateObject(name, parent);
+    g.transform().SetLocalPosition(localPosition);
+    return g;
+}
+
+Visual& Shape(GameObject& g, VisualShape shape, Vec3 size, Color color) { return g.AddComponent<Visual>(shape, size, color); }
+
+UpgradableRoom& BuildRoom(World& world, const RoomData& data, int index) {
+    const std::string name = RoomTypeName(data.type);
+    const Vec3 centre{ROOM_SPACING * static_cast<float>(index), 0, 0};
+    GameObject& room = Object(world, name, nullptr, centre);
+    Transform* r = &room.transform();
+
+    Shape(Object(world, name + "Floor", r, {0, -0.1f, 0}), VisualShape::Box, {2 * ROOM_HALF_SIZE, 0.2f, 2 * ROOM_HALF_SIZE},
+          data.floor);
+    Shape(Object(world, name + "BackWall", r, {0, WALL_HEIGHT / 2, ROOM_HALF_SIZE + 0.1f}), VisualShape::Box,
+          {2 * ROOM_HALF_SIZE, WALL_HEIGHT, 0.2f}, data.walls);
+    Shape(Object(world, name + "LeftWall", r, {-ROOM_HALF_SIZE - 0.1f, WALL_HEIGHT / 2, 0}), VisualShape::Box,
+          {0.2f, WALL_HEIGHT, 2 * ROOM_HALF_SIZE}, data.walls);
+    Shape(Object(world, name + "RightWall", r, {ROOM_HALF_SIZE + 0.1f, WALL_HEIGHT / 2, 0}), VisualShape::Box,
+          {0.2f, WALL_HEIGHT, 2 * ROOM_HALF_SIZE}, data.walls);
+
+    std::vector<Ref<UpgradableItem>> items;
+    for (const ItemData& item : data.items) {
+        GameObject& g = Object(world, item.name, r, item.position);
+        Shape(g, item.shape, item.size, item.color);
+        items.emplace_back(&g.AddComponent<UpgradableItem>(item.tier));
+    }
+
+    // Switched on when the room is shown.
+    GameObject& cameraObject = Object(world, name + "Camera", nullptr, centre + CAMERA_OFFSET);
+    cameraObject.SetTag(platform::Camera::MAIN_CAMERA_TAG);
+    cameraObject.transform().SetEulerAngles(CAMERA_EULER);
+    platform::Camera& camera = cameraObject.AddComponent<platform::Camera>();
+    camera.SetFieldOfView(CAMERA_FIELD_OF_VIEW);
+    camera.SetBackgroundColor(data.background);
+    UpgradeCameraController& cam = cameraObject.AddComponent<UpgradeCameraController>();
+    cameraObject.SetActive(false);
+
+    return room.AddComponent<UpgradableRoom>(data.type, &cam, std::move(items));
+}
+
+UpgradeParticleController& BuildBurst(World& world) {
+    GameObject& burst = world.CreateObject("UpgradeParticles");
+    std::vector<Ref<platform::ParticleSystem>> effects;
+
+    platform::ParticleSettings confetti;
+    confetti.duration = 1;
+    confetti.looping = false;
+    confetti.startLifetimeMin = 0.8f;
+    confetti.startLifetimeMax = 1.4f;
+    confetti.startSpeedMin = 4;
+    confetti.startSpeedMax = 7;
+    confetti.startSize = 0.2f;
+    confetti.startColor = GOLD;
+    confetti.gravityModifier = 1;
+    confetti.rateOverTime = 0;
+    confetti.burstCount = 40;
+    confetti.spreadAngle = 40;
+    confetti.collidesWithGround = true;
+    effects.emplace_back(&Object(world, "Confetti", &burst.transform(), {0, 0, 0}).AddComponent<platform::ParticleSystem>(confetti));
+
+    platform::ParticleSettings sparkles = confetti;
+    sparkles.startSpeedMin = 1.5f;
+    sparkles.startSpeedMax = 3;
+    sparkles.startSize = 0.1f;
+    sparkles.startColor = WHITE;
+    sparkles.gravityModifier = 0.2f;
+    sparkles.burstCount = 20;
+    sparkles.spreadAngle = 80;
+    effects.emplace_back(&Object(world, "Sparkles", &burst.transform(), {0, 0, 0}).AddComponent<platform::ParticleSystem>(sparkles));
+
+    return burst.AddComponent<UpgradeParticleController>(std::move(effects));
+}
+
+// --- the interface ------------------------------------------------------------------------
+
+constexpr int UI_SORT_ORDER = 50;  // under the main UI, whose currency badge stays on top
+constexpr Color NAVY{0.12f, 0.20f, 0.45f, 1};
+constexpr Color GREEN{0.20f, 0.72f, 0.30f, 1};
+constexpr Color BLUE{0.20f, 0.50f, 0.90f, 1};
+constexpr Color ORANGE{1.00f, 0.60f, 0.10f, 1};
+constexpr Color RED{0.86f, 0.20f, 0.24f, 1};
+constexpr Color GREY{0.45f, 0.45f, 0.50f, 1};
+constexpr Color DARK{0.15f, 0.15f, 0.18f, 1};
+constexpr Color DIM{0, 0, 0, 0.7f};
+
+RectTransform& Element(const std::string& name, GameObject& parent, Vec2 position, Vec2 size) {
+    return UiBuilder::CreateElement(name, parent, position, size);
+}
+
+// Anchored to a point of the parent's box (0..1), which is also its own pivot.
+RectTransform& Anchored(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    RectTransform& rt = Element(name, parent, {0, 0}, size);
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(anchor);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+Image& AddImage(RectTransform& rt, Color color, const char* sprite = "") {
+    Image& image = rt.gameObject().AddComponent<Image>();
+    image.SetColor(color);
+    if (*sprite) image.SetSprite(sprite);
+    return image;
+}
+
+Text& AddText(RectTransform& rt, std::string text, float size, Color color) {
+    Text& t = rt.gameObject().AddComponent<Text>();
+    t.SetText(std::move(text));
+    t.SetFontSize(size);
+    t.SetColor(color);
+    t.SetBold(true);
+    return t;
+}
+
+Text& TextAt(const std::string& name, GameObject& parent, Vec2 position, Vec2 size, std::string text, float fontSize,
+             Color color = WHITE) {
+    return AddText(Element(name, parent, position, size), std::move(text), fontSize, color);
+}
+
+Button& MakeButton(RectTransform& rt, Color color) {
+    Image& image = AddImage(rt, color, "button");
+    Button& button = rt.gameObject().AddComponent<Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
+Image& Icon(const std::string& name, GameObject& parent, Vec2 position, Vec2 size, Color color, const char* sprite) {
+    Image& icon = AddImage(Element(name, parent, position, size), color, sprite);
+    icon.SetRaycastTarget(false);
+    return icon;
+}
+
+void BuildButtonsPage(GameObject& canvas, UpgradeUiElements& e) {
+    GameObject& page = UiBuilder::CreateStretched("pageButtons", canvas).gameObject();
+    e.pageButtons = &page;
+
+    RectTransform& back = Anchored("buttonBack", page, {0, 1}, {30, -30}, {170, 120});
+    e.buttonBack = &MakeButton(back, NAVY);
+    TextAt("labelBack", back.gameObject(), {0, 0}, {160, 100}, "BACK", 48);
+
+    RectTransform& offline = Anchored("buttonOfflineRewards", page, {1, 1}, {-30, -160}, {340, 150});
+    e.buttonOfflineRewards = &MakeButton(offline, ORANGE);
+    GameObject& o = offline.gameObject();
+    e.textOfflineRewardsClaim = &TextAt("textOfflineRewardsClaim", o, {0, 38}, {300, 60}, "CLAIM", 44);
+    e.textOfflineRewardsMultiplier = &TextAt("textOfflineRewardsMultiplier", o, {0, -25}, {320, 80}, "$5/min", 56);
+    e.imageOfflineRewardFree = &Icon("imageOfflineRewardFree", o, {-130, 40}, {64, 48}, WHITE, "video_icon");
+    Image& alert = Icon("imageOfflineRewardExclamationMark", o, {160, 65}, {70, 70}, RED, "alert");
+    TextAt("labelExclamationMark", alert.gameObject(), {0, 0}, {70, 70}, "!", 56);
+    e.imageOfflineRewardExclamationMark = &alert;
+    e.textOfflineRewardsClaim->gameObject().SetActive(false);
+    alert.gameObject().SetActive(false);
+
+    RectTransform& change = Anchored("buttonChangeRoom", page, {1, 0}, {-30, 140}, {240, 170});
+    e.buttonChangeRoom = &MakeButton(change, BLUE);
+    TextAt("labelChangeRoom", change.gameObject(), {0, 0}, {220, 150}, "NEXT ROOM", 44);
+
+    RectTransform& upgrade = Anchored("buttonUpgrade", page, {0.5f, 0}, {0, 140}, {480, 180});
+    e.buttonUpgrade = &MakeButton(upgrade, GREEN);
+    GameObject& u = upgrade.gameObject();
+    TextAt("labelUpgradeItem", u, {0, 40}, {440, 70}, "UPGRADE", 56);
+    e.textUpgradeButton = &TextAt("textUpgradeButton", u, {0, -40}, {440, 80}, "$0", 64);
+    e.imageUpgradeWithAd = &Icon("imageUpgradeWithAd", u, {0, -40}, {96, 64}, WHITE, "video_icon");
+    e.imageUpgradeWithAd->gameObject().SetActive(false);
+    u.SetActive(false);
+
+    page.SetActive(false);  // the buttons appear once the first room has faded in
+}
+
+void BuildRewardPage(GameObject& canvas, UpgradeUiElements& e) {
+    RectTransform& page = Element("pageReward", canvas, {0, 40}, {820, 780});
+    AddImage(page, WHITE, "panel");
+    GameObject& p = page.gameObject();
+    e.pageReward = &p;
+    TextAt("labelOfflineRewardTitle", p, {0, 290}, {760, 100}, "OFFLINE EARNINGS", 64, DARK);
+    TextAt("labelOfflineRewardText", p, {0, 200}, {760, 70}, "Your bank kept earning while you were away", 34, GREY);
+    e.textOfflineReward = &TextAt("textOfflineReward", p, {0, 80}, {700, 140}, "+$0", 120, GREEN);
+
+    RectTransform& twice = Element("buttonClaimDouble", p, {0, -110}, {560, 160});
+    e.buttonClaimDouble = &MakeButton(twice, ORANGE);
+    TextAt("labelClaimDouble", twice.gameObject(), {40, 0}, {400, 120}, "CLAIM x2", 64);
+    Icon("imageClaimDoubleVideo", twice.gameObject(), {-200, 0}, {96, 64}, WHITE, "video_icon");
+
+    RectTransform& claim = Element("buttonClaim", p, {0, -290}, {420, 130});
+    e.buttonClaim = &MakeButton(claim, GREEN);
+    e.textClaimButtonOfflineReward = &TextAt("textClaimButtonOfflineReward", claim.gameObject(), {0, 0}, {400, 110}, "$0", 60);
+    p.SetActive(false);
+}
+
+UpgradeUIController& BuildInterface(World& world) {
+    platform::Canvas& canvas = UiBuilder::CreateCanvas(world, "UpgradeUI", UI_SORT_ORDER);
+    GameObject& root = canvas.gameObject();
+    UpgradeUiElements e;
+
+    // Sibling order is draw order.
+    e.textRoomName = &AddText(Anchored("textRoomName", root, {0.5f, 1}, {0, -330}, {700, 110}), "LOBBY", 90, WHITE);
+    e.textUpgradeLevel = &AddText(Anchored("textUpgradeLevel", root, {0.5f, 1}, {0, -440}, {500, 80}), "Level 1", 56, GOLD);
+    BuildButtonsPage(root, e);
+    BuildRewardPage(root, e);
+
+    // Starts covering the screen: the first room fades in.
+    Image& fade = AddImage(UiBuilder::CreateStretched("imageFade", root), platform::Color::Black());
+    e.imageFade = &fade;
+
+    e.offerPanelTemplate = OFFER_PANEL_PATH;
+    return root.AddComponent<UpgradeUIController>(std::move(e));
+}
+
+GameObject& BuildOfferPanel(World& world, Transform* parent) {
+    GameObject* host = parent ? &parent->gameObject() : nullptr;
+    if (!host) host = &UiBuilder::CreateCanvas(world, "OfferCanvas", UI_SORT_ORDER + 1).gameObject();
+
+    RectTransform& panel = UiBuilder::CreateStretched("OfferPanel", *host);
+    AddImage(panel, DIM);  // swallows touches meant for the screen below
+    GameObject& window = Element("offerWindow", panel.gameObject(), {0, 0}, {880, 1100}).gameObject();
+    AddImage(RectTransform::Of(window), WHITE, "panel");
+    TextAt("labelOfferTitle", window, {0, 420}, {800, 120}, "FOLLOW US!", 90, NAVY);
+    TextAt("labelOfferText", window, {0, 260}, {800, 160}, "Follow our page and get\na free upgrade!", 48, DARK);
+
+    RectTransform& follow = Element("buttonFollow", window, {0, -20}, {600, 190});
+    Button& followButton = MakeButton(follow, BLUE);
+    TextAt("labelFollow", follow.gameObject(), {0, 30}, {560, 100}, "FOLLOW", 72);
+    Text& link = TextAt("textProfileLink", follow.gameObject(), {0, -55}, {580, 50}, PROFILE_LINK, 26);
+    follow.gameObject().AddComponent<URLButton>(&link);
+
+    RectTransform& great = Element("btnGreat", window, {0, -230}, {480, 140});
+    Button& greatButton = MakeButton(great, GREEN);
+    TextAt("labelGreat", great.gameObject(), {0, 0}, {440, 120}, "GREAT!", 64);
+    great.gameObject().SetActive(false);  // offered once the player has followed
+
+    RectTransform& noThanks = Element("buttonNoThanks", window, {0, -420}, {480, 120});
+    Button& noThanksButton = MakeButton(noThanks, GREY);
+    TextAt("labelNoThanks", noThanks.gameObject(), {0, 0}, {440, 100}, "NO, THANKS", 52);
+
+    panel.gameObject().AddComponent<OfferController>(OfferController::Elements{&followButton, &noThanksButton, &greatButton});
+    return panel.gameObject();
+}
+
+}  // namespace
+
+void RegisterUpgradeTemplates() { platform::Resources::RegisterTemplate(OFFER_PANEL_PATH, &BuildOfferPanel); }
+
+void BuildUpgradeScene(World& world) {
+    RegisterUpgradeTemplates();
+    world.CreateObject("UpgradeEventManager").AddComponent<UpgradeEventManager>();
+
+    std::vector<Ref<UpgradableRoom>> rooms;
+    const std::vector<RoomData>& data = Rooms();
+    for (std::size_t i = 0; i < data.size(); ++i) rooms.emplace_back(&BuildRoom(world, data[i], static_cast<int>(i)));
+
+    UpgradeParticleController& burst = BuildBurst(world);
+    UpgradeUIController& ui = BuildInterface(world);
+    UpgradableRoomController& roomController =
+        world.CreateObject("UpgradableRoomController").AddComponent<UpgradableRoomController>(std::move(rooms), &burst);
+    world.CreateObject("UpgradeController").AddComponent<UpgradeController>(&roomController, &ui);
+}
+
+}  // namespace upgrades
