@@ -6,6 +6,7 @@
 #include "core/events/event_manager.hpp"
 #include "core/haptics/haptic_feedback_manager.hpp"
 #include "core/helpers/extension_methods.hpp"
+#include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
 #include "platform/resources/pool.hpp"
 #include "platform/tween/tweens.hpp"
@@ -22,6 +23,7 @@ void CurrencyPresenter::SubscribeEvents() {
     _subscriptions += hub.BonusCurrencyEarned.Add([this](int amount) { _bonusAmount = amount; });
     _subscriptions += hub.RewardClaimed.Add([this](int) { StartRoutine(ClaimRoutine(ClaimKind::Task)); });
     _subscriptions += hub.OfflineRewardsClaimed.Add([this] { StartRoutine(ClaimRoutine(ClaimKind::Offline)); });
+    _subscriptions += hub.LoadingSceneStarted.Add([this] { ++_sceneLoads; });
 }
 
 void CurrencyPresenter::OnCurrencyEarned(int amount) {
@@ -104,13 +106,17 @@ platform::Routine CurrencyPresenter::UpdateCurrencyRoutine(platform::Vec3 start,
 platform::Routine CurrencyPresenter::ClaimRoutine(ClaimKind kind) {
     ++_claimRunning;
     SetBlocker(true);
+    const unsigned loadsAtStart = _sceneLoads;
     co_await platform::Wait::NextFrame();
     const platform::Vec3 start = PointOf(kind == ClaimKind::Bonus ? _elements.bonusStart : _elements.claimStart);
     co_await UpdateCurrencyRoutine(start, {});
     co_await platform::Wait::NextFrame();
     --_claimRunning;
     // Control goes back first; the blocker lifts after, as the next scene starts loading.
-    if (kind == ClaimKind::Task) EventManager::Instance().UITaskCompleted.Raise();
+    // When the next scene is already on its way, asking for it again would load it twice.
+    if (kind == ClaimKind::Task && _sceneLoads != loadsAtStart)
+        platform::Log::Info("claim animation ended after the next scene load began: not asked again");
+    else if (kind == ClaimKind::Task) EventManager::Instance().UITaskCompleted.Raise();
     else if (kind == ClaimKind::Offline) EventManager::Instance().OfflineRewardsClaimCompleted.Raise();
     if (_claimRunning == 0) SetBlocker(false);
 }

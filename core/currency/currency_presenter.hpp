@@ -71,6 +71,7 @@ private:
     Elements _elements;
     int _bonusAmount = 0;
     int _claimRunning = 0;
+    unsigned _sceneLoads = 0;  // scene loads begun, to tell whether the flow moved on mid-claim
     platform::Subscriptions _subscriptions;
 };
 

@@ -299,6 +299,9 @@ void UIController::ShowClaimButtonAfter(float delay) {
 
 platform::Routine UIController::ClaimButtonRoutine(float delay) {
     co_await platform::Wait::Seconds(delay);
+    // The bonus day's own claim may still be flying in: the button comes once it can be used.
+    if (const CurrencyPresenter* presenter = _presenter.Get(); presenter && presenter->claimRunning())
+        co_await platform::Wait::Until([ref = _presenter] { return !ref || !ref->claimRunning(); });
     _claimButtonRoutine = {};
     SetActive(_e.buttonClaim, true);
 }

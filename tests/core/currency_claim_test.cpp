@@ -62,6 +62,17 @@ TEST_F(ClaimTest, ATaskClaimBurstsCountsUpFliesInAndHandsBack) {
     EXPECT_EQ(SoftImpacts(), 50u);  // one per burst and one per flight
 }
 
+TEST_F(ClaimTest, AClaimOverTakenByASceneLoadDoesNotAskForTheSceneAgain) {
+    ReachGameEnd(0);
+    TapButton("buttonClaim");
+    StepSeconds(0.5);
+    hub().LoadingSceneStarted.Raise();  // the flow moved on before the money landed
+    StepSeconds(2.0);
+    EXPECT_EQ(Count("UITaskCompleted"), 0u);
+    EXPECT_FALSE(Shows("blocker"));
+    EXPECT_EQ(presenter().iconsInFlight(), 0u);
+}
+
 TEST_F(ClaimTest, AWarmPoolMakesNoObjectsDuringAClaim) {
     ReachGameEnd(0);
     const std::size_t objects = world->ObjectCount();

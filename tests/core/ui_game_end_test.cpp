@@ -173,7 +173,6 @@ TEST_F(GameEndPageTest, PlainClaimPaysOnceAndHidesTheOtherOffers) {
     EXPECT_FALSE(ui->elements().buttonPaydayFillImage->interactable());
     // The claim animation blocks every button until it hands control back.
     EXPECT_TRUE(Shows("blocker"));
-    EXPECT_TRUE(Buttons().empty() || !HasButton("buttonClaim") || Shows("blocker"));
     TapButton("buttonClaim");
     EXPECT_EQ(IntPayloads("RewardClaimed"), std::vector<int>{1});
     StepSeconds(0.4);
@@ -238,7 +237,10 @@ TEST_F(GameEndPageTest, BonusDay) {
     // The bonus money flies into the badge at once, handing nothing back to the flow.
     EXPECT_TRUE(Shows("blocker"));
     EXPECT_GT(ui->currencyPresenter()->iconsInFlight(), 0u);
-    StepSeconds(2.5);
+    // The claim button waits for the bonus money to land, past its usual 0.75 s.
+    StepSeconds(1.0);
+    EXPECT_FALSE(HasButton("buttonClaim"));
+    StepSeconds(1.5);
     EXPECT_EQ(TextOf("textCurrency"), "240");
     EXPECT_FALSE(Shows("blocker"));
     EXPECT_EQ(Count("UITaskCompleted"), 0u);
