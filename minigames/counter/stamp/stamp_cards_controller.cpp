@@ -90,6 +90,7 @@ void StampCardsController::OnStampApplied(bool response) { StartRoutine(ShowStam
 platform::Routine StampCardsController::ShowStampMark(bool response) {
     if (platform::Visual* mark = _scene.rendererStampResult.Get()) {
         mark->SetMaterial(response ? _scene.matApproved : _scene.matRejected);
+        mark->SetLabel(response ? _scene.approvedText : _scene.rejectedText);
         mark->gameObject().SetActive(true);
     }
     if (platform::ParticleSystem* dust = _scene.dustEffect.Get()) dust->Play();

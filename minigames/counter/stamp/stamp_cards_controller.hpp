@@ -33,6 +33,7 @@ public:
         platform::Ref<StampCustomerController> customers;
         std::string matCheckWithdraw, matCheckDeposit;
         std::string matApproved, matRejected;
+        std::string approvedText, rejectedText;  // written in the stamp mark
         std::string idPhoto;  // the material of the ID card's photo
         platform::Ref<platform::Visual> idName, checkName, checkAmount;
         platform::Ref<platform::GameObject> parent;  // card and check: scale 1 shown, 0 hidden

@@ -90,11 +90,13 @@ void BuildHall(World& world) {
           {0.55f, 0.36f, 0.22f, 1});
     Shape(Object(world, "CounterTop", &hall.transform(), {-5, 9.1f, 40}), VisualShape::Box, {45, 0.3f, 4.6f},
           {0.36f, 0.22f, 0.13f, 1});
-    // Where approved and rejected customers leave the hall.
-    Shape(Object(world, "ExitApproved", &hall.transform(), {-33, 0.02f, 35}), VisualShape::Quad, {6, 0.01f, 6},
-          {0.55f, 0.80f, 0.55f, 1});
-    Shape(Object(world, "ExitRejected", &hall.transform(), {23, 0.02f, 35}), VisualShape::Quad, {6, 0.01f, 6},
-          {0.85f, 0.55f, 0.55f, 1});
+    // Where approved and rejected customers leave the hall: mats lying on the floor.
+    GameObject& approved = Object(world, "ExitApproved", &hall.transform(), {-33, 0.02f, 35});
+    approved.transform().SetEulerAngles({90, 0, 0});
+    Shape(approved, VisualShape::Quad, {6, 6, 0.01f}, {0.55f, 0.80f, 0.55f, 1});
+    GameObject& rejected = Object(world, "ExitRejected", &hall.transform(), {23, 0.02f, 35});
+    rejected.transform().SetEulerAngles({90, 0, 0});
+    Shape(rejected, VisualShape::Quad, {6, 6, 0.01f}, {0.85f, 0.55f, 0.55f, 1});
 }
 
 struct Cards {
@@ -131,6 +133,7 @@ Cards BuildCards(World& world) {
     Visual& markLook = Shape(mark, VisualShape::Quad, {1.7f, 1.0f, 0.01f}, {1, 1, 1, 1});
     markLook.SetMaterial(MAT_APPROVED);
     markLook.SetDrawOrder(3);
+    markLook.SetLabelColor({1, 1, 1, 1});
     mark.SetActive(false);
 
     platform::ParticleSettings dust;
@@ -155,6 +158,8 @@ Cards BuildCards(World& world) {
     cards.data.matCheckDeposit = MAT_CHECK_DEPOSIT;
     cards.data.matApproved = MAT_APPROVED;
     cards.data.matRejected = MAT_REJECTED;
+    cards.data.approvedText = "APPROVED";
+    cards.data.rejectedText = "REJECTED";
     cards.data.idPhoto = MAT_ID_PHOTO;
     cards.data.idName = &idName;
     cards.data.checkName = &checkName;

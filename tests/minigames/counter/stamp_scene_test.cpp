@@ -143,6 +143,7 @@ TEST_F(StampRound, TheStampCallsForTheShakeAndTheCardsShrinkASecondLater) {
     EXPECT_FLOAT_EQ(shakes[0].fadeInTime, 0.3f);
     EXPECT_FLOAT_EQ(shakes[0].fadeOutTime, 0.3f);
     EXPECT_EQ(Visual("StampMark").materialName(), "StampRejected");
+    EXPECT_EQ(Visual("StampMark").label(), "REJECTED");
     Seconds(0.9);
     EXPECT_TRUE(CardsUp());
     Seconds(0.6);
