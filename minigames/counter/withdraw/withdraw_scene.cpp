@@ -53,6 +53,9 @@ constexpr Vec3 DRAWER_CENTER{-10, 7.7f, 50};
 constexpr Vec3 DRAWER_SIZE{4.2f, 1.0f, 7.2f};
 constexpr float SLOT_PITCH = 1.12f;
 constexpr Vec3 SLOT_SIZE{3.4f, 0.5f, 1.0f};
+// How far a slot's top stands over the drawer.
+constexpr float SLOT_RIM = 0.05f;
+constexpr int SLOT_BILLS = 3;
 // The drawer's screen stands on the table beside the stack of paid-out bills.
 constexpr Vec3 SCREEN_POSITION{-13.5f, TABLE_TOP + 1.3f, 46.8f};
 
@@ -98,24 +101,26 @@ void BuildHall(World& world) {
     Shape(Object(world, "Glass", &h, {-22.5f, 13.5f, 50}), VisualShape::Box, {0.1f, 9, 30}, {0.85f, 0.95f, 1.0f, 0.15f});
 }
 
-// One compartment of the drawer: its bill type, a bill lying in it and a tag with its value.
+// One compartment of the drawer: its bill type, a few bills lying in it and a tag with its
+// value. Its origin is on its top, where a bill taken from it first lies and a refused one returns.
 void BuildSlot(World& world, Transform& drawer, MoneyType type, float z) {
-    const std::string value = "$" + std::to_string(WithdrawCashierController::FaceValue(type));
-    GameObject& slot = world.CreateObject("Slot_" + std::to_string(WithdrawCashierController::FaceValue(type)), &drawer);
-    slot.transform().SetLocalPosition({0, DRAWER_SIZE.y * 0.5f - SLOT_SIZE.y * 0.5f + 0.05f, z});
+    const int face = WithdrawCashierController::FaceValue(type);
+    GameObject& slot = world.CreateObject("Slot_" + std::to_string(face), &drawer);
+    slot.transform().SetLocalPosition({0, DRAWER_SIZE.y * 0.5f + SLOT_RIM, z});
     slot.SetLayer(platform::Layers::Define(DrawerMoneySlotEventHandler::MONEY_SLOT_LAYER));
     slot.AddComponent<DrawerMoneySlotEventHandler>(type);
-    slot.AddComponent<platform::BoxCollider>(SLOT_SIZE);
-    Shape(slot, VisualShape::Box, SLOT_SIZE, {0.22f, 0.22f, 0.25f, 1});
-    // A few bills of the slot's kind, lengthwise, so that the slot shows what it hands out.
-    for (int i = 0; i < 3; ++i)
+    const Vec3 below{0, -SLOT_SIZE.y * 0.5f, 0};
+    slot.AddComponent<platform::BoxCollider>(SLOT_SIZE, below);
+    Shape(Object(world, "Tray", &slot.transform(), below), VisualShape::Box, SLOT_SIZE, {0.22f, 0.22f, 0.25f, 1});
+    // Lengthwise, as bills lie in a cash drawer.
+    for (int i = 0; i < SLOT_BILLS; ++i)
         if (GameObject* bill = platform::Resources::Instantiate(MoneyFactory::MoneyPath(type), &slot.transform())) {
             bill->SetName("SlotBill");
-            bill->transform().SetLocalPosition({0.3f, SLOT_SIZE.y * 0.5f + 0.01f + MoneyFactory::MONEY_THICKNESS * i, 0});
+            bill->transform().SetLocalPosition({0.3f, 0.002f + MoneyFactory::MONEY_THICKNESS * static_cast<float>(i), 0});
             bill->transform().SetLocalEulerAngles({0, 0, 0});
         }
-    Text3D(world, "SlotLabel", slot.transform(), {SLOT_SIZE.x * 0.5f - 0.35f, SLOT_SIZE.y * 0.5f + 0.05f, 0},
-           {0.9f, 0.4f, 0.01f}, value, INK);
+    Text3D(world, "SlotLabel", slot.transform(), {SLOT_SIZE.x * 0.5f - 0.35f, 0.05f, 0}, {0.9f, 0.4f, 0.01f},
+           "$" + std::to_string(face), INK);
 }
 
 struct Drawer {
