@@ -31,6 +31,7 @@ void BankGameHooks::Boot(platform::World& world) {
     // Before any game listener, so nested raises are listed in the order they began.
     _recorder = std::make_unique<core::EventRecorder>(core::EventManager::Instance());
     _dayStarted = core::EventManager::Instance().DayStarted.Add([this](int) { ++_dayStarts; });
+    _claimDone = core::EventManager::Instance().UITaskCompleted.Add([this] { ++_claimsDone; });
     std::vector<core::TaskSceneEntry> scenes = BuiltScenes();
     core::RegisterGameScenes(world.scenes(), scenes);
     core::RegisterMainScene(world.scenes(), [](platform::GameObject& host) { services::AddServices(host); });
@@ -134,11 +135,19 @@ Json BankGameHooks::PlayTask(Session& session, std::ostream& progress, int retri
     if (!WaitForTaskScene(session)) return JsonFormat::Error("autoplay: no task scene has loaded");
     GameController& game = *GameController::Instance();
     core::UIController* ui = core::UIController::Instance();
-    if (game.TaskClosed()) return JsonFormat::Ok();  // already on the game-end page
+    if (game.TaskClosed()) {
+        if (!ui || ui->currentPage() == core::UIPage::GameEnd) return JsonFormat::Ok();  // on the game-end page
+        const std::string* next = game.SceneNameOf(game.CurrentGame());
+        return JsonFormat::Error("autoplay: the scene of " + core::GameTypeName(game.CurrentGame()) +
+                                 " is not loaded (this build lacks \"" + (next ? *next : std::string("?")) + "\")");
+    }
 
     platform::World& world = session.world();
     const std::string scene = world.scenes().activeSceneName();
     const core::GameType kind = game.CurrentGame();
+    if (const std::string* wanted = game.SceneNameOf(kind); !wanted || *wanted != scene)
+        return JsonFormat::Error("autoplay: the scene of " + core::GameTypeName(kind) + " is not loaded (this build lacks \"" +
+                                 (wanted ? *wanted : std::string("?")) + "\")");
     std::unique_ptr<core::TaskPlayer> player = core::AutoplayRegistry::Create(scene);
     if (!player) return JsonFormat::Error("autoplay: no autoplayer for scene \"" + scene + "\"");
 
@@ -178,12 +187,23 @@ Json BankGameHooks::PlayTask(Session& session, std::ostream& progress, int retri
 
 Json BankGameHooks::Claim(Session& session) {
     const int before = _dayStarts;
+    const int claimsBefore = _claimsDone;
     Json pressed = Press(session, "buttonClaim", 5.0);
     if (JsonFormat::IsError(pressed)) return pressed;
+    // The claim animation ends with the next load; a scene this build lacks ends it at once.
     const int limit = platform::HeadlessBackend::FramesFor(10.0);
-    for (int i = 0; i < limit && _dayStarts == before; ++i) session.RunFrames(1);
-    if (_dayStarts == before) return JsonFormat::Error("autoplay: the next task's scene never loaded after the claim");
-    return JsonFormat::Ok();
+    const GameController* game = GameController::Instance();
+    auto settled = [&] {
+        return _dayStarts != before || (_claimsDone != claimsBefore && game && !game->IsLoadingScene());
+    };
+    for (int i = 0; i < limit && !settled(); ++i) session.RunFrames(1);
+    if (_dayStarts != before) return JsonFormat::Ok();
+    if (_claimsDone == claimsBefore) return JsonFormat::Error("autoplay: the claim never finished");
+    Json answer = JsonFormat::Ok();
+    const std::string* next = game ? game->SceneNameOf(game->CurrentGame()) : nullptr;
+    answer["note"] = "the next task's scene \"" + (next ? *next : std::string("?")) + "\" is not in this build";
+    answer["stopped"] = true;
+    return answer;
 }
 
 Json BankGameHooks::Autoplay(Session& session, std::optional<int> days, std::ostream& progress) {
@@ -196,6 +216,12 @@ Json BankGameHooks::Autoplay(Session& session, std::optional<int> days, std::ost
         if (task.contains("task")) played.push_back(task["task"]);
         Json claimed = Claim(session);
         if (JsonFormat::IsError(claimed)) return claimed;
+        if (claimed.contains("stopped")) {
+            // The days asked for are played; only a day after them would need the missing scene.
+            if (day + 1 == *days) break;
+            return JsonFormat::Error("autoplay: played " + std::to_string(day + 1) + " of " + std::to_string(*days) +
+                                     " days; " + claimed["note"].get<std::string>());
+        }
     }
     Json answer = JsonFormat::Ok();
     answer["played"] = std::move(played);

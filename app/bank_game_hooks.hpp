@@ -43,7 +43,9 @@ private:
 
     std::unique_ptr<core::EventRecorder> _recorder;
     platform::Subscription _dayStarted;
+    platform::Subscription _claimDone;
     int _dayStarts = 0;
+    int _claimsDone = 0;
 };
 
 }  // namespace app

@@ -195,10 +195,6 @@ void GameController::LoadGameScene() {
         platform::Log::Error("GameController: no AppController to load \"" + *scene + "\" on");
         return;
     }
-    // A new task: its completion and its day are still open.
-    _taskCompleted = false;
-    _duplicateTaskCompleted = false;
-    _dayClosed = false;
     // The latest request wins; a half-done load is not finished twice.
     app->StopRoutine(_loadRoutine);
     _loadingScene = true;
@@ -208,10 +204,14 @@ void GameController::LoadGameScene() {
 platform::Routine GameController::LoadSceneRoutine(std::string sceneName) {
     EventManager::Instance().LoadingSceneStarted.Raise();
     auto op = platform::World::Get().scenes().LoadSceneAsync(sceneName);
-    if (!op) {  // the engine has said why
+    if (!op) {  // the engine has said why; the old scene stays, and so does its state
         _loadingScene = false;
         co_return;
     }
+    // A new task: its completion and its day are still open.
+    _taskCompleted = false;
+    _duplicateTaskCompleted = false;
+    _dayClosed = false;
     // The frame keeps `op` alive; the predicate captures only a plain pointer, because g++ 12
     // may destroy a temporary of a co_await expression twice, which would release a captured
     // shared_ptr once too often.

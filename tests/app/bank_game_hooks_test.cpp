@@ -31,16 +31,20 @@ private:
 
 class FixtureGameHooks final : public app::BankGameHooks {
 public:
+    explicit FixtureGameHooks(std::string missing = "") : _missing(std::move(missing)) {}
     void Boot(platform::World& world) override {
         BankGameHooks::Boot(world);
         for (const auto& [type, name] : core::GameController::DefaultGameType2SceneName()) {
-            if (type == core::GameType::Bank) continue;
+            if (type == core::GameType::Bank || name == _missing) continue;
             world.scenes().Register(name, [](platform::World& w) {
                 w.CreateObject("FixtureTask").AddComponent<flowtest::FixtureTask>();
             });
             core::AutoplayRegistry::Register(name, [] { return std::make_unique<TapPlayer>(); });
         }
     }
+
+private:
+    std::string _missing;
 };
 
 class BankGameHooksTest : public ::testing::Test {
@@ -56,13 +60,14 @@ protected:
             core::AutoplayRegistry::Unregister(name);
         std::filesystem::remove_all(dir);
     }
-    std::vector<app::Json> Run(const std::string& script) {
+    std::vector<app::Json> Run(const std::string& script, const std::string& missingScene = "") {
         app::SessionConfig config;
         config.dataDir = dir;
         config.seed = 11;
         config.clockStart = *platform::LocalDateTime::ParseText("2024-05-01 09:00:00");
         std::ostringstream out;
-        app::ScriptDriver driver(config, [] { return std::make_unique<FixtureGameHooks>(); }, out, progress);
+        app::ScriptDriver driver(
+            config, [missingScene] { return std::make_unique<FixtureGameHooks>(missingScene); }, out, progress);
         std::istringstream in(script);
         driver.Run(in);
         status = driver.exitStatus();
@@ -110,6 +115,20 @@ TEST_F(BankGameHooksTest, AutoplayPlaysWholeDaysAndTheRecordIsStored) {
     EXPECT_NE(progress.str().find("day 1: Stamp won in"), std::string::npos) << progress.str();
     EXPECT_NE(progress.str().find("day 3: Deposit won in"), std::string::npos) << progress.str();
     EXPECT_EQ(status, 0);
+}
+
+TEST_F(BankGameHooksTest, AutoplayStopsCleanlyWhereThisBuildLacksTheNextScene) {
+    auto answers = Run("autoplay 1\nautoplay 1\nstate\n", "Withdraw");
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0]["played"], (app::Json{"Stamp"})) << "the day asked for was played and claimed";
+    EXPECT_EQ(answers[1]["error"], "autoplay: the scene of Withdraw is not loaded (this build lacks \"Withdraw\")");
+    EXPECT_EQ(answers[2]["day"], 2);
+    EXPECT_EQ(answers[2]["currency"], 30);
+    EXPECT_EQ(status, 2);
+
+    std::filesystem::remove_all(dir);  // a fresh install again
+    answers = Run("autoplay 2\n", "Withdraw");
+    EXPECT_EQ(answers[0]["error"], "autoplay: played 1 of 2 days; the next task's scene \"Withdraw\" is not in this build");
 }
 
 TEST_F(BankGameHooksTest, AutoplayWithoutDaysStopsAtTheGameEndPage) {
