@@ -57,7 +57,7 @@ constexpr Vec3 SLOT_SIZE{3.4f, 0.5f, 1.0f};
 constexpr float SLOT_RIM = 0.05f;
 constexpr int SLOT_BILLS = 3;
 // The drawer's screen stands on the table beside the stack of paid-out bills.
-constexpr Vec3 SCREEN_POSITION{-13.5f, TABLE_TOP + 1.3f, 46.8f};
+constexpr Vec3 SCREEN_POSITION{-13.5f, TABLE_TOP + 1.2f, 47.6f};
 
 constexpr Color INK{0.10f, 0.10f, 0.12f, 1};
 constexpr Color SCREEN_GLOW{0.35f, 1.0f, 0.45f, 1};
@@ -119,7 +119,8 @@ void BuildSlot(World& world, Transform& drawer, MoneyType type, float z) {
             bill->transform().SetLocalPosition({0.3f, 0.002f + MoneyFactory::MONEY_THICKNESS * static_cast<float>(i), 0});
             bill->transform().SetLocalEulerAngles({0, 0, 0});
         }
-    Text3D(world, "SlotLabel", slot.transform(), {SLOT_SIZE.x * 0.5f - 0.35f, 0.05f, 0}, {0.9f, 0.4f, 0.01f},
+    // Standing at the front of the compartment, clear of the drawer's edge.
+    Text3D(world, "SlotLabel", slot.transform(), {SLOT_SIZE.x * 0.5f - 0.3f, 0.25f, 0}, {0.9f, 0.4f, 0.01f},
            "$" + std::to_string(face), INK);
 }
 
@@ -137,10 +138,10 @@ Drawer BuildDrawer(World& world) {
 
     GameObject& screen = Object(world, "DrawerScreen", nullptr, SCREEN_POSITION);
     screen.transform().SetEulerAngles(CAMERA_EULER);
-    Shape(screen, VisualShape::Box, {3.2f, 1.5f, 0.2f}, {0.08f, 0.10f, 0.09f, 1});
+    Shape(screen, VisualShape::Box, {2.8f, 1.3f, 0.2f}, {0.08f, 0.10f, 0.09f, 1});
     Shape(Object(world, "ScreenStand", &screen.transform(), {0, -0.95f, 0.2f}), VisualShape::Box, {0.4f, 0.8f, 0.3f},
           {0.30f, 0.30f, 0.32f, 1});
-    Visual& text = Text3D(world, "drawerScreen", screen.transform(), {0, 0, -0.12f}, {2.8f, 1.1f, 0.01f},
+    Visual& text = Text3D(world, "drawerScreen", screen.transform(), {0, 0, -0.12f}, {2.5f, 1.0f, 0.01f},
                           WithdrawDeskController::ScreenText(0), SCREEN_GLOW);
 
     auto& desk = drawer.AddComponent<WithdrawDeskController>();
