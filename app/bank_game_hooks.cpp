@@ -13,9 +13,17 @@
 #include "core/input/input_controller.hpp"
 #include "core/schedule/difficulty_controller.hpp"
 #include "core/ui/ui_controller.hpp"
+#include "minigames/counter/deposit/deposit_player.hpp"
+#include "minigames/counter/deposit/deposit_scene.hpp"
+#include "minigames/counter/stamp/stamp_player.hpp"
+#include "minigames/counter/stamp/stamp_scene.hpp"
+#include "minigames/counter/withdraw/withdraw_player.hpp"
+#include "minigames/counter/withdraw/withdraw_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/remote/local_remote_config.hpp"
 #include "services/services.hpp"
+#include "upgrades/scene/upgrade_player.hpp"
+#include "upgrades/scene/upgrade_scene.hpp"
 
 namespace app {
 
@@ -23,7 +31,10 @@ using core::GameController;
 
 std::vector<core::TaskSceneEntry> BuiltScenes() {
     return {
-        // {core::GameType::Stamp, &minigames::BuildStampScene, &minigames::MakeStampPlayer},
+        {core::GameType::Stamp, &counter::BuildStampScene, &counter::MakeStampPlayer},
+        {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
+        {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
+        {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
     };
 }
 
