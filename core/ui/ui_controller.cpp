@@ -124,6 +124,10 @@ void UIController::SubscribeEvents() {
     _hub += hub.DayStarted.Add([this](int day) { OnDayStarted(day); });
     _hub += hub.TaskCompleted.Add([this] { ShowGameEnd(); });
     _hub += hub.RewardedDismissed.Add([this](bool collected) { OnRewardedDismissed(collected); });
+    // A claim is under way (plain or after a video): the plain claim cannot be pressed again.
+    _hub += hub.RewardClaimed.Add([this](int) {
+        if (platform::Button* claim = _e.buttonClaim.Get()) claim->SetInteractable(false);
+    });
 }
 
 // --- pages --------------------------------------------------------------------------------
@@ -291,6 +295,7 @@ void UIController::ShowGameEnd() {
 
 void UIController::ShowClaimButtonAfter(float delay) {
     SetActive(_e.buttonClaim, false);
+    if (platform::Button* claim = _e.buttonClaim.Get()) claim->SetInteractable(true);
     StopRoutine(_claimButtonRoutine);
     _claimButtonRoutine = StartRoutine(ClaimButtonRoutine(delay));
     // Closes the day and picks the next task while the page is being shown.

@@ -114,6 +114,8 @@ TEST_F(MeterTest, TheVideosRewardComesBackAsAClaim) {
     hub().RewardedCompleted.Raise();  // the flow turns the video's reward into the claim
     EXPECT_EQ(IntPayloads("RewardClaimed"), std::vector<int>{5});
     EXPECT_EQ(data().Currency(), 150);
+    StepSeconds(1.5);
+    EXPECT_FALSE(HasButton("buttonClaim"));  // the claim is already flying in
 }
 
 // A remote-configuration value reaches the page through the rewarded-video controller.
@@ -173,7 +175,8 @@ TEST_F(GameEndPageTest, PlainClaimPaysOnceAndHidesTheOtherOffers) {
     EXPECT_FALSE(ui->elements().buttonPaydayFillImage->interactable());
     // The claim animation blocks every button until it hands control back.
     EXPECT_TRUE(Shows("blocker"));
-    TapButton("buttonClaim");
+    EXPECT_FALSE(HasButton("buttonClaim"));
+    Tap(ui->elements().buttonClaim->rectTransform().ScreenCenter());
     EXPECT_EQ(IntPayloads("RewardClaimed"), std::vector<int>{1});
     StepSeconds(0.4);
     EXPECT_FALSE(Shows("meter"));  // shrunk away
