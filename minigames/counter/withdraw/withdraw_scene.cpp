@@ -98,6 +98,8 @@ void BuildHall(World& world) {
     table.SetLayer(platform::Layers::Define(WithdrawCashierController::DESK_LAYER));
     Shape(table, VisualShape::Box, TABLE_SIZE, {0.36f, 0.22f, 0.13f, 1});
     table.AddComponent<platform::BoxCollider>(TABLE_SIZE);
+    // Customers who have been paid leave behind it and stay out of the cashier's sight.
+    Shape(Object(world, "Pillar", &h, {-20, 12, 57.6f}), VisualShape::Box, {2, 24, 3.6f}, {0.80f, 0.76f, 0.70f, 1});
     Shape(Object(world, "Glass", &h, {-22.5f, 13.5f, 50}), VisualShape::Box, {0.1f, 9, 30}, {0.85f, 0.95f, 1.0f, 0.15f});
 }
 
