@@ -4,6 +4,7 @@
 
 #include "platform/clock/local_date_time.hpp"
 #include "app/script_driver.hpp"
+#include "app/window_runner.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
 
@@ -13,10 +14,8 @@ namespace {
 constexpr int SCHEDULE_DAYS = 15;
 
 // Writes the last frame of the run; false with a message when it cannot.
-bool SaveScreenshot(Session&, const std::filesystem::path& path, std::ostream& err) {
-    err << "bankgame: no screenshot written to " << path.string()
-        << ": drawing needs the window front end, which is not built yet\n";
-    return false;
+bool SaveScreenshot(Session& session, const std::filesystem::path& path, std::ostream& err) {
+    return WindowRunner::SaveScreenshot(session, path, err);
 }
 
 bool PrepareDataDir(const std::filesystem::path& dir, std::ostream& err) {
@@ -55,8 +54,10 @@ int AppMain::Run(const std::vector<std::string>& args, std::istream& in, std::os
 
     if (o.scriptPath) return RunScript(o, config, in, out, err, factory);
     if (o.autoplayDays) return RunAutoplay(o, *o.autoplayDays, config, out, err, factory);
-    if (!o.headless && CommandLine::HasDisplay(env))
-        err << "bankgame: the window front end is not built yet; playing headless instead\n";
+    if (!o.headless && CommandLine::HasDisplay(env)) {
+        int status = 0;
+        if (WindowRunner::Play(o, config, factory, err, status)) return status;
+    }
     return RunAutoplay(o, SCHEDULE_DAYS, config, out, err, factory);
 }
 

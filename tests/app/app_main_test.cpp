@@ -46,7 +46,7 @@ TEST_F(AppMainTest, WithoutAScriptTheGamePlaysOneScheduleHeadless) {
     EXPECT_TRUE(err.empty()) << err;
 
     EXPECT_EQ(Main({}, {{"DISPLAY", ":0"}}), 0);
-    EXPECT_NE(err.find("window front end is not built yet"), std::string::npos);
+    EXPECT_NE(err.find("playing headless instead"), std::string::npos) << "no window opens without a real display";
     EXPECT_NE(out.find("day 15 done"), std::string::npos) << "and it falls back to headless";
 
     EXPECT_EQ(Main({"--headless"}, {{"WAYLAND_DISPLAY", "w"}}), 0);
@@ -80,10 +80,12 @@ TEST_F(AppMainTest, UnusableValuesStopTheRunWithOneLine) {
     EXPECT_NE(err.find("cannot use"), std::string::npos) << err;
     std::filesystem::remove(blocker);
 
-    EXPECT_EQ(Main({"--script", "-", "--screenshot", (std::filesystem::temp_directory_path() / "x.png").string()},
-                   {}, "frames 1\n"),
-              1);
-    EXPECT_NE(err.find("no screenshot written"), std::string::npos) << "no renderer yet, and it says so";
+    // A folder where the picture should go cannot be written over.
+    const auto shot = std::filesystem::temp_directory_path() / (dataDir.filename().string() + ".png");
+    std::filesystem::create_directories(shot);
+    EXPECT_EQ(Main({"--script", "-", "--screenshot", shot.string()}, {}, "frames 1\n"), 1);
+    EXPECT_NE(err.find("no screenshot written"), std::string::npos) << err;
+    std::filesystem::remove_all(shot);
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "app/window_runner.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/photo_capture.hpp"
+#include "platform/clock/wall_clock.hpp"
+
+#if BANKGAME_WITH_SDL
+#include "backends/sdl/frame_buffer.hpp"
+#include "backends/sdl/png_writer.hpp"
+#include "backends/sdl/sdl_front_end.hpp"
+#include "backends/sdl/sdl_library.hpp"
+#include "backends/sdl/software_renderer.hpp"
+#endif
+
+namespace app {
+namespace {
+
+// Peak resident memory of this process in kB (Linux), or -1.
+long PeakMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+}  // namespace
+
+#if BANKGAME_WITH_SDL
+
+bool WindowRunner::SaveScreenshot(Session& session, const std::filesystem::path& path, std::ostream& err) {
+    platform::SdlLibrary library(platform::SdlLibrary::Use::Drawing);
+    if (!library.ok()) {
+        err << "bankgame: no screenshot written to " << path.string() << ": " << library.error() << "\n";
+        return false;
+    }
+    platform::SoftwareRenderer renderer;
+    platform::FrameBuffer frame(SCREENSHOT_WIDTH, SCREENSHOT_HEIGHT);
+    PhotoCapture(renderer).Update(session.world());
+    renderer.Render(session.world(), frame);
+    std::string why;
+    if (!platform::PngWriter::Save(frame, path, why)) {
+        err << "bankgame: no screenshot written: " << why << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool WindowRunner::Play(const LaunchOptions& options, const SessionConfig& config, const GameHooksFactory& factory,
+                        std::ostream& err, int& status) {
+    platform::SdlFrontEnd frontEnd;
+    if (!frontEnd.ok()) {
+        err << "bankgame: cannot open a window (" << frontEnd.error() << "); playing headless instead\n";
+        return false;
+    }
+    Session session(config, factory);
+    frontEnd.Attach(session.world());
+    // The machine's clock goes on while the window is minimised, as a phone's does.
+    platform::WallClock::FollowSystemClock(true);
+    PhotoCapture photos(frontEnd.renderer());
+    bool background = false;
+    frontEnd.onBackground = [&](bool minimised) {
+        background = minimised;
+        if (minimised) session.GoToBackground();
+        else session.ComeBack();
+    };
+    while (frontEnd.HandleEvents()) {
+        const double dt = frontEnd.WaitForFrame();
+        if (background) continue;
+        session.world().Step(dt);
+        photos.Update(session.world());
+        frontEnd.Present(session.world());
+    }
+    status = 0;
+    if (options.screenshotPath && !SaveScreenshot(session, *options.screenshotPath, err)) status = 1;
+    frontEnd.Detach(session.world());
+    session.Quit();
+    if (std::getenv("BANKGAME_REPORT_MEMORY")) err << "bankgame: peak memory " << PeakMemoryKb() / 1024 << " MB\n";
+    return true;
+}
+
+#else
+
+bool WindowRunner::SaveScreenshot(Session&, const std::filesystem::path& path, std::ostream& err) {
+    err << "bankgame: no screenshot written to " << path.string() << ": this build has no SDL front end\n";
+    return false;
+}
+
+bool WindowRunner::Play(const LaunchOptions&, const SessionConfig&, const GameHooksFactory&, std::ostream& err, int&) {
+    err << "bankgame: this build has no window front end; playing headless instead\n";
+    (void)PeakMemoryKb;
+    return false;
+}
+
+#endif
+
+}  // namespace app

@@ -1,0 +1,379 @@
+#include "backends/sdl/scene_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "backends/sdl/shape_meshes.hpp"
+#include "platform/camera/camera.hpp"
+#include "platform/particles/particle_system.hpp"
+#include "platform/render/visual.hpp"
+
+namespace platform {
+namespace {
+
+// Towards the light, in the world: mostly from above, a little from the right and the front.
+constexpr Vec3 LIGHT_TOWARDS{0.3f, 1.0f, 0.25f};
+constexpr float AMBIENT = 0.42f;
+constexpr float DIFFUSE = 0.43f;
+// Faces turned to the viewer brighten a little, so a camera looking any way sees shape.
+constexpr float HEADLIGHT = 0.18f;
+constexpr int MAX_CLIPPED = 8;
+constexpr float FADE_FROM = 0.7f;  // particles fade out over the last part of their life
+
+int LongestAxis(const Vec3& s) { return s.x >= s.y ? (s.x >= s.z ? 0 : 2) : (s.y >= s.z ? 1 : 2); }
+int ShortestAxis(const Vec3& s) { return s.x <= s.y ? (s.x <= s.z ? 0 : 2) : (s.y <= s.z ? 1 : 2); }
+
+// Unit mesh axes x, y, z laid along the object's axes ax, ay, az, scaled.
+Mat4 AxisFrame(int ax, int ay, int az, const Vec3& scale, const Vec3& offset = Vec3(0)) {
+    Mat4 m(0.0f);
+    m[0][ax] = scale.x;
+    m[1][ay] = scale.y;
+    m[2][az] = scale.z;
+    m[3] = Vec4(offset, 1.0f);
+    return m;
+}
+
+Vec3 Column(const Mat4& m, int c) { return Vec3(m[c]); }
+
+float SafeLength(const Vec3& v) {
+    const float l = glm::length(v);
+    return std::isfinite(l) ? l : 0.0f;
+}
+
+Pixel Shaded(const Color& c, float shade) { return PackColor({c.r * shade, c.g * shade, c.b * shade, 1}); }
+
+}  // namespace
+
+ViewSetup ViewSetup::Of(const Camera& camera) {
+    ViewSetup v = Of(camera, Camera::aspect());
+    v.projection = camera.ProjectionMatrix();  // exactly the matrix picking uses
+    return v;
+}
+
+ViewSetup ViewSetup::Of(const Camera& camera, float aspect) {
+    ViewSetup v;
+    v.view = camera.ViewMatrix();
+    v.nearPlane = camera.nearClipPlane();
+    v.farPlane = camera.farClipPlane();
+    v.projection = glm::perspectiveLH_NO(camera.fieldOfView() * kDeg2Rad, aspect, v.nearPlane, v.farPlane);
+    v.eye = camera.viewPosition();
+    v.rotation = camera.viewRotation();
+    return v;
+}
+
+void SceneRenderer::Draw(const World& world, const ViewSetup& view, FrameBuffer& target, const Color* background) {
+    _target = &target;
+    _view = view;
+    _triangles = 0;
+    if (background) target.Fill(*background);
+    target.ClearDepth();
+    _lightView = glm::normalize(glm::mat3(view.view) * glm::normalize(LIGHT_TOWARDS));
+    Collect(world);
+
+    // Solid shapes first, their writing after them (it sits on them without hiding them),
+    // then particles, then see-through shapes from the back.
+    for (const Item& item : _items)
+        if (!item.transparent) DrawItem(item);
+    for (const Item& item : _items)
+        if (!item.transparent) DrawLabel(item);
+    DrawParticles(world);
+    for (const Item& item : _items)
+        if (item.transparent) {
+            DrawItem(item);
+            DrawLabel(item);
+        }
+    _target = nullptr;
+}
+
+void SceneRenderer::Collect(const World& world) {
+    _items.clear();
+    const float xSlope = 1.0f / _view.projection[0][0];
+    const float ySlope = 1.0f / _view.projection[1][1];
+    const float xGrow = std::sqrt(1 + xSlope * xSlope), yGrow = std::sqrt(1 + ySlope * ySlope);
+    for (const Visual* v : world.FindObjectsOfType<Visual>()) {
+        if (!v->IsDrawn()) continue;
+        const Mat4 model = v->transform().localToWorldMatrix();
+        const Vec3 s = v->size();
+        const float radius = 0.5f * SafeLength(Vec3(SafeLength(Column(model, 0)) * std::fabs(s.x),
+                                                    SafeLength(Column(model, 1)) * std::fabs(s.y),
+                                                    SafeLength(Column(model, 2)) * std::fabs(s.z)));
+        if (!(radius > 0)) continue;
+        const Vec3 c = Vec3(_view.view * model[3]);
+        // Wholly outside the view: behind, beyond, or off a side.
+        if (c.z + radius < _view.nearPlane || c.z - radius > _view.farPlane) continue;
+        if (std::fabs(c.x) > std::max(c.z, 0.0f) * xSlope + radius * xGrow) continue;
+        if (std::fabs(c.y) > std::max(c.z, 0.0f) * ySlope + radius * yGrow) continue;
+        const bool transparent = v->shape() != VisualShape::Text3D && v->ResolvedColor().a < 0.995f;
+        _items.push_back({v, model, c.z, transparent});
+    }
+    // Draw order first; see-through shapes from the far end, after every solid one.
+    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.transparent != b.transparent) return b.transparent;
+        if (a.visual->drawOrder() != b.visual->drawOrder()) return a.visual->drawOrder() < b.visual->drawOrder();
+        return a.transparent && a.depth > b.depth;
+    });
+}
+
+void SceneRenderer::DrawItem(const Item& item) {
+    const Visual& v = *item.visual;
+    if (v.shape() == VisualShape::Text3D) return;
+    const Color color = v.ResolvedColor();
+    Surface surface{color, ToByte(color.a), _textures.Find(v.ResolvedTexture()), false,
+                    static_cast<float>(v.drawOrder()) * DRAW_ORDER_BIAS};
+    if (surface.alpha == 0) return;
+    const ShapeMeshes& meshes = ShapeMeshes::Get();
+    const Vec3 s = v.size();
+    switch (v.shape()) {
+        case VisualShape::Box: DrawMesh(meshes.box(), item.model * AxisFrame(0, 1, 2, s), surface); break;
+        case VisualShape::Sphere: DrawMesh(meshes.sphere(), item.model * AxisFrame(0, 1, 2, s), surface); break;
+        case VisualShape::Capsule: {
+            // Round along its longest side: a tube with a dome at each end.
+            const int ay = LongestAxis(s), ax = (ay + 1) % 3, az = (ay + 2) % 3;
+            const float length = s[ay], a = s[ax], b = s[az];
+            const float cap = std::min(std::min(a, b) * 0.5f, length * 0.5f);
+            const float tube = length - 2 * cap;
+            Vec3 up(0);
+            up[ay] = tube * 0.5f;
+            if (tube > 1e-5f) DrawMesh(meshes.cylinder(), item.model * AxisFrame(ax, ay, az, {a, tube, b}), surface);
+            DrawMesh(meshes.dome(), item.model * AxisFrame(ax, ay, az, {a, 2 * cap, b}, up), surface);
+            DrawMesh(meshes.dome(), item.model * AxisFrame(ax, ay, az, {a, -2 * cap, b}, -up), surface);
+            break;
+        }
+        case VisualShape::Quad: {
+            // Flat across its thinnest side; a picture on it stands upright along the next.
+            const int n = ShortestAxis(s);
+            const int ax = n == 0 ? 2 : 0, ay = n == 1 ? 2 : 1;
+            surface.twoSided = true;
+            DrawMesh(meshes.quad(), item.model * AxisFrame(ax, ay, n, {s[ax], s[ay], 1}), surface);
+            break;
+        }
+        case VisualShape::Text3D: break;
+    }
+}
+
+void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface& surface) {
+    const float det = glm::determinant(glm::mat3(model));
+    if (!(std::fabs(det) > 1e-12f) || !std::isfinite(det)) return;  // scaled to nothing
+    const float outward = det < 0 ? -1.0f : 1.0f;
+    const Mat4 mv = _view.view * model;
+    const bool textured = surface.texture && !mesh.uvs.empty();
+    for (std::size_t i = 0; i + 2 < mesh.positions.size(); i += 3) {
+        Vec3 p[3];
+        for (int k = 0; k < 3; ++k) p[k] = Vec3(mv * Vec4(mesh.positions[i + k], 1.0f));
+        Vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]) * outward;
+        const float facing = glm::dot(n, p[0]);
+        if (facing >= 0) {
+            if (!surface.twoSided) continue;
+            n = -n;
+        }
+        const float len = glm::length(n);
+        if (!(len > 0)) continue;
+        n /= len;
+        const Vec3 centre = (p[0] + p[1] + p[2]) * (1.0f / 3.0f);
+        const float toViewer = -glm::dot(n, centre) / std::max(glm::length(centre), 1e-6f);
+        const float shade = std::min(1.0f, AMBIENT + DIFFUSE * std::max(0.0f, glm::dot(n, _lightView)) +
+                                               HEADLIGHT * std::max(0.0f, toViewer));
+        Surface s = surface;
+        if (!textured) s.texture = nullptr;
+        DrawPolygon(p, textured ? &mesh.uvs[i] : nullptr, 3, s, shade);
+    }
+}
+
+bool SceneRenderer::Project(const Vec3& p, ScreenVertex& out) const {
+    const Vec4 clip = _view.projection * Vec4(p, 1.0f);
+    if (!(clip.w > 1e-6f)) return false;
+    const float invW = 1.0f / clip.w;
+    out.x = (clip.x * invW + 1.0f) * 0.5f * static_cast<float>(_target->width());
+    out.y = (1.0f - clip.y * invW) * 0.5f * static_cast<float>(_target->height());
+    out.invW = invW;
+    return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+namespace {
+
+struct ClipVertex {
+    Vec3 p;
+    Vec2 uv;
+};
+
+// The part of a convex polygon in front of the near plane.
+int ClipNear(const ClipVertex* in, int count, float nearPlane, ClipVertex* out) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const ClipVertex& a = in[i];
+        const ClipVertex& b = in[(i + 1) % count];
+        const bool aIn = a.p.z >= nearPlane, bIn = b.p.z >= nearPlane;
+        if (aIn && n < MAX_CLIPPED) out[n++] = a;
+        if (aIn != bIn && n < MAX_CLIPPED) {
+            const float t = (nearPlane - a.p.z) / (b.p.z - a.p.z);
+            out[n++] = {a.p + (b.p - a.p) * t, a.uv + (b.uv - a.uv) * t};
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+void SceneRenderer::DrawPolygon(const Vec3* view, const Vec2* uvs, int count, const Surface& surface, float shade) {
+    ClipVertex in[MAX_CLIPPED], clipped[MAX_CLIPPED];
+    bool beyond = true;
+    for (int i = 0; i < count; ++i) {
+        in[i] = {view[i], uvs ? uvs[i] : Vec2(0)};
+        beyond = beyond && view[i].z > _view.farPlane;
+    }
+    if (beyond) return;
+    const int n = ClipNear(in, count, _view.nearPlane, clipped);
+    if (n < 3) return;
+    ScreenVertex sv[MAX_CLIPPED];
+    for (int i = 0; i < n; ++i) {
+        if (!Project(clipped[i].p, sv[i])) return;
+        sv[i].u = clipped[i].uv.x;
+        sv[i].v = clipped[i].uv.y;
+    }
+    Rasterizer raster(*_target);
+    const DepthMode depth{true, surface.alpha >= 255, surface.bias};
+    const Color lit{surface.color.r * shade, surface.color.g * shade, surface.color.b * shade, 1};
+    const Pixel flat = Shaded(surface.color, shade);
+    for (int i = 1; i + 1 < n; ++i) {
+        const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};
+        if (surface.texture) raster.ImageTriangle(tri, *surface.texture, lit, surface.alpha, depth);
+        else raster.FillTriangle(tri, flat, surface.alpha, depth);
+        ++_triangles;
+    }
+}
+
+void SceneRenderer::DrawLabel(const Item& item) {
+    const Visual& v = *item.visual;
+    const std::string& text = v.label();
+    if (text.empty()) return;
+    const Mat4& m = item.model;
+    const Vec3 s = glm::abs(v.size());
+    const Vec3 pos(m[3]);
+    const Vec3 axes[3] = {Column(m, 0), Column(m, 1), Column(m, 2)};
+    const float lengths[3] = {SafeLength(axes[0]), SafeLength(axes[1]), SafeLength(axes[2])};
+    const float bias = static_cast<float>(v.drawOrder()) * DRAW_ORDER_BIAS + LABEL_BIAS;
+    const Color labelColor = v.labelColor();
+
+    if (v.shape() == VisualShape::Text3D) {
+        if (!(lengths[0] > 0 && lengths[1] > 0)) return;
+        const float em = v.labelSize() > 0 ? v.labelSize() * lengths[1] : 0.0f;
+        DrawTextPlane(text, pos, axes[0] / lengths[0], axes[1] / lengths[1], s.x * lengths[0], s.y * lengths[1], em,
+                      v.ResolvedColor(), bias);
+        return;
+    }
+    if (v.shape() == VisualShape::Sphere || v.shape() == VisualShape::Capsule) {
+        // On the side turned to the viewer, upright on the screen.
+        const Vec3 toEye = _view.eye - pos;
+        const float d = SafeLength(toEye);
+        if (!(d > 0)) return;
+        const float across = std::min(s.x * lengths[0], s.z * lengths[2]);
+        const Vec3 centre = pos + toEye / d * (across * 0.5f);
+        const float em = v.labelSize() > 0 ? v.labelSize() * lengths[1] : 0.0f;
+        DrawTextPlane(text, centre, _view.rotation * Vec3(1, 0, 0), _view.rotation * Vec3(0, 1, 0), across * 0.8f,
+                      s.y * lengths[1] * 0.4f, em, labelColor, bias);
+        return;
+    }
+    // Box or quad: the face turned most to the viewer.
+    int bestAxis = -1;
+    float bestSign = 1, bestScore = 0.02f;
+    const int quadAxis = v.shape() == VisualShape::Quad ? ShortestAxis(s) : -1;
+    for (int a = 0; a < 3; ++a) {
+        if (quadAxis >= 0 && a != quadAxis) continue;
+        if (!(lengths[a] > 0)) continue;
+        for (float sign : {1.0f, -1.0f}) {
+            const Vec3 normal = axes[a] / lengths[a] * sign;
+            const Vec3 faceCentre = pos + axes[a] * (0.5f * s[a] * sign);
+            const Vec3 toEye = _view.eye - faceCentre;
+            const float d = SafeLength(toEye);
+            if (!(d > 0)) continue;
+            const float score = glm::dot(normal, toEye / d);
+            if (score > bestScore) {
+                bestScore = score;
+                bestAxis = a;
+                bestSign = sign;
+            }
+        }
+    }
+    if (bestAxis < 0) return;
+    const int b = (bestAxis + 1) % 3, c = (bestAxis + 2) % 3;
+    if (!(lengths[b] > 0 && lengths[c] > 0)) return;
+    const Vec3 wb = axes[b] / lengths[b], wc = axes[c] / lengths[c];
+    const Vec3 vb = glm::mat3(_view.view) * wb, vc = glm::mat3(_view.view) * wc;
+    // The side that runs most across the screen is the writing's width.
+    const bool bAcross = std::fabs(vb.x) * (std::fabs(vc.x) + std::fabs(vc.y)) >=
+                         std::fabs(vc.x) * (std::fabs(vb.x) + std::fabs(vb.y));
+    Vec3 right = bAcross ? wb : wc, up = bAcross ? wc : wb;
+    const Vec3 vr = bAcross ? vb : vc, vu = bAcross ? vc : vb;
+    if (vr.x < 0) right = -right;
+    if (vu.y < 0) up = -up;
+    const float width = (bAcross ? s[b] * lengths[b] : s[c] * lengths[c]);
+    const float height = (bAcross ? s[c] * lengths[c] : s[b] * lengths[b]);
+    const Vec3 centre = pos + axes[bestAxis] * (0.5f * s[bestAxis] * bestSign);
+    const float em = v.labelSize() > 0 ? v.labelSize() * SafeLength(up * 1.0f) : 0.0f;
+    DrawTextPlane(text, centre, right, up, width * 0.85f, height * 0.6f, em, labelColor, bias);
+}
+
+void SceneRenderer::DrawTextPlane(const std::string& text, const Vec3& centre, const Vec3& right, const Vec3& up,
+                                  float width, float height, float em, const Color& color, float bias) {
+    constexpr int REF = 64;
+    constexpr bool BOLD = true;
+    if (!_fonts.ok() || !(color.a > 0.002f)) return;
+    const float refWidth = static_cast<float>(_fonts.Width(text, REF, BOLD, false));
+    const FontCache::Face face = _fonts.Metrics(REF, BOLD, false);
+    const float refHeight = static_cast<float>(face.ascent + face.descent);
+    if (!(refWidth > 0 && refHeight > 0)) return;
+    if (!(em > 0)) em = std::min(height * REF / refHeight, width * REF / refWidth);
+    if (!(em > 0) || !std::isfinite(em)) return;
+
+    // Letters drawn at about the size they appear, so they stay sharp.
+    const Vec3 vc = Vec3(_view.view * Vec4(centre, 1.0f));
+    const Vec3 vu = Vec3(_view.view * Vec4(centre + up * em, 1.0f));
+    ScreenVertex a, b;
+    if (vc.z < _view.nearPlane || vu.z < _view.nearPlane || !Project(vc, a) || !Project(vu, b)) return;
+    const float pixels = std::hypot(a.x - b.x, a.y - b.y);
+    if (pixels < 3.0f) return;  // too small to read
+    const int size = FontCache::ClampSize(pixels);
+    const AlphaMask* mask = _fonts.Render(text, size, BOLD, false);
+    if (!mask) return;
+    const float halfW = static_cast<float>(mask->width) / size * em * 0.5f;
+    const float halfH = static_cast<float>(mask->height) / size * em * 0.5f;
+    const Vec3 corners[4] = {centre - right * halfW - up * halfH, centre + right * halfW - up * halfH,
+                             centre + right * halfW + up * halfH, centre - right * halfW + up * halfH};
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    ClipVertex in[4], clipped[MAX_CLIPPED];
+    for (int i = 0; i < 4; ++i) in[i] = {Vec3(_view.view * Vec4(corners[i], 1.0f)), uvs[i]};
+    const int n = ClipNear(in, 4, _view.nearPlane, clipped);
+    ScreenVertex sv[MAX_CLIPPED];
+    for (int i = 0; i < n; ++i) {
+        if (!Project(clipped[i].p, sv[i])) return;
+        sv[i].u = clipped[i].uv.x;
+        sv[i].v = clipped[i].uv.y;
+    }
+    Rasterizer raster(*_target);
+    for (int i = 1; i + 1 < n; ++i) {
+        const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};
+        raster.MaskTriangle(tri, *mask, PackColor(color), ToByte(color.a), DepthMode{true, false, bias});
+    }
+}
+
+void SceneRenderer::DrawParticles(const World& world) {
+    const float focal = _view.projection[1][1] * 0.5f * static_cast<float>(_target->height());
+    Rasterizer raster(*_target);
+    for (const ParticleSystem* ps : world.FindObjectsOfType<ParticleSystem>()) {
+        if (!ps->isActiveAndEnabled()) continue;
+        for (const Particle& p : ps->particles()) {
+            const Vec3 v = Vec3(_view.view * Vec4(p.position, 1.0f));
+            if (v.z < _view.nearPlane || v.z > _view.farPlane) continue;
+            ScreenVertex sv;
+            if (!Project(v, sv)) continue;
+            const float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+            const float fade = life > FADE_FROM ? (1.0f - life) / (1.0f - FADE_FROM) : 1.0f;
+            const float radius = 0.5f * p.size * focal / v.z;
+            raster.FillDisc(sv.x, sv.y, radius, sv.invW, PackColor(p.color), ToByte(p.color.a * fade),
+                            DepthMode{true, false, 0});
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+#include <vector>
+
+#include "backends/sdl/font_cache.hpp"
+#include "backends/sdl/frame_buffer.hpp"
+#include "backends/sdl/rasterizer.hpp"
+#include "backends/sdl/texture_store.hpp"
+#include "platform/object/world.hpp"
+
+namespace platform {
+
+class Camera;
+class Visual;
+struct Mesh;
+
+// Where a view is taken from and how it projects, in the conventions of Camera: view space
+// looks along +z with x right and y up; clip depth runs -1..1.
+struct ViewSetup {
+    Mat4 view{1};
+    Mat4 projection{1};
+    float nearPlane = 0.3f;
+    float farPlane = 1000;
+    Vec3 eye{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+
+    // The camera's own view drawn on a target of the reference screen's shape.
+    static ViewSetup Of(const Camera& camera);
+    // The same camera drawn into a target of another shape (a photo).
+    static ViewSetup Of(const Camera& camera, float aspect);
+};
+
+// Draws the visible objects of a world as one camera sees them: shapes as flat-shaded
+// triangles under one light with a depth buffer, labels and 3D texts on their surfaces,
+// pictures from the texture store, and live particles as small discs.
+class SceneRenderer {
+public:
+    static constexpr float DRAW_ORDER_BIAS = 4e-5f;  // relative depth pull per draw-order step
+    static constexpr float LABEL_BIAS = 2e-5f;
+
+    SceneRenderer(FontCache& fonts, const TextureStore& textures) : _fonts(fonts), _textures(textures) {}
+
+    // Clears the colour to `background` when asked, clears depth, then draws.
+    void Draw(const World& world, const ViewSetup& view, FrameBuffer& target, const Color* background);
+    std::size_t trianglesDrawn() const { return _triangles; }
+
+private:
+    struct Item {
+        const Visual* visual;
+        Mat4 model;
+        float depth;  // view distance of its centre
+        bool transparent;
+    };
+    struct Surface {
+        Color color;
+        std::uint32_t alpha;
+        const RgbaImage* texture;
+        bool twoSided;
+        float bias;
+    };
+
+    void Collect(const World& world);
+    void DrawItem(const Item& item);
+    void DrawMesh(const Mesh& mesh, const Mat4& model, const Surface& surface);
+    void DrawPolygon(const Vec3* view, const Vec2* uvs, int count, const Surface& surface, float shade);
+    void DrawLabel(const Item& item);
+    // Text centred at `centre` in the plane spanned by unit `right` and `up` (world space),
+    // fitted into width × height when `em` is 0.
+    void DrawTextPlane(const std::string& text, const Vec3& centre, const Vec3& right, const Vec3& up, float width,
+                       float height, float em, const Color& color, float bias);
+    void DrawParticles(const World& world);
+    bool Project(const Vec3& viewPoint, ScreenVertex& out) const;
+
+    FontCache& _fonts;
+    const TextureStore& _textures;
+    FrameBuffer* _target = nullptr;
+    ViewSetup _view;
+    Vec3 _lightView{0, 1, 0};
+    std::vector<Item> _items;
+    std::size_t _triangles = 0;
+};
+
+}  // namespace platform

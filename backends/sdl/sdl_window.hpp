@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "backends/sdl/frame_buffer.hpp"
+#include "backends/sdl/letterbox.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+// A resizable desktop window showing frames drawn in memory, letterboxed to the reference
+// screen's 9:16 with black bars. SDL's video subsystem must be running (SdlLibrary::Use::Window).
+class SdlWindow {
+public:
+    static constexpr int DEFAULT_WIDTH = 540;  // the 1080 x 1920 reference screen halved
+    static constexpr int DEFAULT_HEIGHT = 960;
+
+    SdlWindow(const std::string& title, int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool ok() const { return _error.empty(); }
+    const std::string& error() const { return _error; }
+    unsigned id() const;
+
+    // Window size in the units of mouse events, and the game's box in them.
+    void Size(int& width, int& height) const;
+    Letterbox letterbox() const;
+    // The game's box in drawable pixels: the size a frame should be drawn at.
+    Letterbox drawableBox() const;
+
+    void Present(const FrameBuffer& frame);
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    int _textureWidth = 0, _textureHeight = 0;
+    std::string _error;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "backends/sdl/shape_meshes.hpp"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr int SEGMENTS = 14;  // around a round shape
+constexpr int RINGS = 8;      // pole to pole of a sphere
+constexpr float PI = 3.14159265358979f;
+
+void Triangle(Mesh& m, Vec3 a, Vec3 b, Vec3 c) {
+    m.positions.insert(m.positions.end(), {a, b, c});
+}
+
+// Two triangles a-b-c, a-c-d with their texture corners.
+void Face(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    m.positions.insert(m.positions.end(), {a, b, c, a, c, d});
+}
+
+// Adds a triangle wound outwards from the origin whatever order it was given in.
+void Outward(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 centre) {
+    if (glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f - centre) < 0) std::swap(b, c);
+    Triangle(m, a, b, c);
+}
+
+Vec3 OnSphere(float latitude, float longitude) {
+    return {0.5f * std::cos(latitude) * std::cos(longitude), 0.5f * std::sin(latitude),
+            0.5f * std::cos(latitude) * std::sin(longitude)};
+}
+
+// Bands of a sphere of radius 0.5 between two latitudes (radians, -pi/2 at the bottom).
+void SphereBands(Mesh& m, float fromLatitude, float toLatitude, int rings) {
+    for (int r = 0; r < rings; ++r) {
+        const float la0 = fromLatitude + (toLatitude - fromLatitude) * static_cast<float>(r) / rings;
+        const float la1 = fromLatitude + (toLatitude - fromLatitude) * static_cast<float>(r + 1) / rings;
+        for (int s = 0; s < SEGMENTS; ++s) {
+            const float lo0 = 2 * PI * static_cast<float>(s) / SEGMENTS;
+            const float lo1 = 2 * PI * static_cast<float>(s + 1) / SEGMENTS;
+            const Vec3 a = OnSphere(la0, lo0), b = OnSphere(la0, lo1), c = OnSphere(la1, lo1), d = OnSphere(la1, lo0);
+            // Rings at a pole collapse to one point: keep only the triangle with area.
+            if (std::fabs(la0) < PI / 2 - 1e-4f) Outward(m, a, b, c, {0, 0, 0});
+            if (std::fabs(la1) < PI / 2 - 1e-4f) Outward(m, a, c, d, {0, 0, 0});
+        }
+    }
+}
+
+}  // namespace
+
+const ShapeMeshes& ShapeMeshes::Get() {
+    static const ShapeMeshes meshes;
+    return meshes;
+}
+
+ShapeMeshes::ShapeMeshes() {
+    // Box: each face seen from outside with its corners bottom-left, bottom-right, top-right,
+    // top-left, so a picture on it stands upright.
+    const float h = 0.5f;
+    struct BoxFace {
+        Vec3 centre, right, up;
+    };
+    const BoxFace faces[] = {
+        {{0, 0, -h}, {1, 0, 0}, {0, 1, 0}},   // front (-z)
+        {{0, 0, h}, {-1, 0, 0}, {0, 1, 0}},   // back
+        {{h, 0, 0}, {0, 0, 1}, {0, 1, 0}},    // right
+        {{-h, 0, 0}, {0, 0, -1}, {0, 1, 0}},  // left
+        {{0, h, 0}, {1, 0, 0}, {0, 0, 1}},    // top
+        {{0, -h, 0}, {1, 0, 0}, {0, 0, -1}},  // bottom
+    };
+    for (const BoxFace& f : faces) {
+        const Vec3 r = f.right * h, u = f.up * h;
+        Vec3 bl = f.centre - r - u, br = f.centre + r - u, tr = f.centre + r + u, tl = f.centre - r + u;
+        // Wound outwards: from outside, right then up turns clockwise in a left-handed frame.
+        if (glm::dot(glm::cross(br - bl, tr - bl), f.centre) < 0) {
+            Face(_box, bl, tl, tr, br);
+            _box.uvs.insert(_box.uvs.end(), {{0, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}});
+        } else {
+            Face(_box, bl, br, tr, tl);
+            _box.uvs.insert(_box.uvs.end(), {{0, 1}, {1, 1}, {1, 0}, {0, 1}, {1, 0}, {0, 0}});
+        }
+    }
+
+    SphereBands(_sphere, -PI / 2, PI / 2, RINGS);
+    SphereBands(_dome, 0, PI / 2, RINGS / 2);
+
+    for (int s = 0; s < SEGMENTS; ++s) {
+        const float a0 = 2 * PI * static_cast<float>(s) / SEGMENTS;
+        const float a1 = 2 * PI * static_cast<float>(s + 1) / SEGMENTS;
+        const Vec3 b0{0.5f * std::cos(a0), -0.5f, 0.5f * std::sin(a0)}, b1{0.5f * std::cos(a1), -0.5f, 0.5f * std::sin(a1)};
+        const Vec3 t0{b0.x, 0.5f, b0.z}, t1{b1.x, 0.5f, b1.z};
+        const Vec3 mid{(b0.x + b1.x) * 0.5f, 0, (b0.z + b1.z) * 0.5f};
+        Outward(_cylinder, b0, b1, t1, mid * 0.5f);
+        Outward(_cylinder, b0, t1, t0, mid * 0.5f);
+    }
+
+    // Facing -z, corners as a picture sees them from in front.
+    Face(_quad, {-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0});
+    _quad.uvs = {{0, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}};
+}
+
+}  // namespace platform
