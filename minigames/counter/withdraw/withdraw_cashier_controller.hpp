@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "minigames/counter/kit/drawer_money_slot_event_handler.hpp"
 #include "minigames/counter/kit/money_type.hpp"
 #include "platform/event/subscription.hpp"
 #include "platform/math/math.hpp"
@@ -19,7 +20,7 @@ struct CustomerData;
 // back to its slot when it does not.
 class WithdrawCashierController final : public platform::Component {
 public:
-    static constexpr const char* MONEY_SLOT_LAYER = "MoneySlot";
+    static constexpr const char* MONEY_SLOT_LAYER = DrawerMoneySlotEventHandler::MONEY_SLOT_LAYER;
     static constexpr const char* DESK_LAYER = "Desk";
     static constexpr float GRAB_RAY_LENGTH = 100.0f;
     static constexpr float DRAG_RAY_LENGTH = 20.0f;

@@ -151,6 +151,13 @@ protected:
         }
     }
     int Count(const std::string& name) { return static_cast<int>(events.Count(name)); }
+    // Warnings and errors logged since the test began.
+    std::vector<std::string> Complaints() {
+        std::vector<std::string> out;
+        for (const auto& line : platform::Log::Lines())
+            if (line.level != platform::Log::Level::Info) out.push_back(line.text);
+        return out;
+    }
 };
 
 }  // namespace withdrawtest

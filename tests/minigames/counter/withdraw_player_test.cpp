@@ -50,7 +50,7 @@ TEST_P(WithdrawAutoplay, AFixedSeedsPlayerWinsTheTaskByTouchAlone) {
     EXPECT_EQ(refused, 0);
     // Every amount needs at least three bills (none is a multiple of five, and all exceed 40).
     EXPECT_GE(withdrawPlayer.billsDragged(), 3 * queue().customerAmount());
-    EXPECT_FALSE(platform::Log::Contains("rror"));
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // Each step of the difficulty curve: 2, 3, 3 and 4 customers.

@@ -63,7 +63,7 @@ TEST_F(WithdrawTest, StartMakesTheDayOfCustomersAndTheFirstOneBringsItsAmountToT
     // A second start must not make a second day of customers.
     Start();
     EXPECT_EQ(ui().iconBar().iconCount(), 2);
-    EXPECT_FALSE(platform::Log::Contains("rror"));
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 TEST_F(WithdrawServe, EverySlotHandsOutTheBillItsLabelShows) {
@@ -300,7 +300,7 @@ TEST_F(WithdrawTest, AReloadedSceneHandsOutOnlyLiveBills) {
         EXPECT_EQ(BillPool(MoneyType::BillOne).spawnedCount(), 2u);
         EXPECT_EQ(desk().processedAmount(), 2);
     }
-    EXPECT_FALSE(platform::Log::Contains("rror"));
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 }  // namespace
