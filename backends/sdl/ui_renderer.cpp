@@ -98,7 +98,16 @@ void UiRenderer::DrawImage(const Image& image, const Color& tint, Painter2D& pai
     const Color mark = look.emblemOnly ? color : SpriteLook::EmblemColor(color);
     switch (look.emblem) {
         case Emblem::None: break;
-        case Emblem::Glyph: DrawGlyph(look.glyph, quad, mark, a, painter); break;
+        case Emblem::Glyph:
+            if (look.emblemOnly) {
+                // A symbol on its own gets a soft shadow so it reads on any background.
+                const float shift = std::max(1.0f, shorter * 0.03f);
+                PixelQuad shadow = quad;
+                shadow.origin += Vec2(shift, shift);
+                DrawGlyph(look.glyph, shadow, {0, 0, 0, 1}, a / 2, painter);
+            }
+            DrawGlyph(look.glyph, quad, mark, a, painter);
+            break;
         case Emblem::Person: {
             ShapeStyle round;
             round.kind = ShapeKind::Ellipse;
