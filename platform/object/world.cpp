@@ -214,10 +214,10 @@ void World::ProcessDestroys() {
         for (Component* c : ending) c->OnDestroy();
         for (Component* c : ending) {
             _routines.StopOwner(c->handle());  // OnDestroy may have started one
-            for (auto& s : _systems) s->OnObjectFreed(c);
+            ForEachSystem([c](WorldSystem& s) { s.OnObjectFreed(c); });
         }
         for (GameObject* g : objects)
-            for (auto& s : _systems) s->OnObjectFreed(g);
+            ForEachSystem([g](WorldSystem& s) { s.OnObjectFreed(g); });
         // Free lone components.
         for (Component* c : components) {
             _components[c->_listIndex] = nullptr;
@@ -244,17 +244,34 @@ void World::FreeObject(GameObject* g) {
 }
 
 void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
-    WorldSystem* raw = system.get();
-    _systemIndex[type] = raw;
+    _systemIndex[type] = system.get();
+    if (_runningPhase) {
+        // The list is being walked: the newcomer joins once the phase is over.
+        _joiningSystems.push_back(std::move(system));
+        return;
+    }
     _systems.push_back(std::move(system));
     std::stable_sort(_systems.begin(), _systems.end(),
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
 }
 
 void World::RunPhase(FramePhase phase) {
-    // Systems created during a phase join from the next frame.
-    const std::size_t n = _systems.size();
-    for (std::size_t i = 0; i < n && i < _systems.size(); ++i) _systems[i]->OnPhase(phase, *this);
+    ForEachSystem([&](WorldSystem& s) { s.OnPhase(phase, *this); });
+}
+
+template <class F>
+void World::ForEachSystem(F&& fn) {
+    const bool outer = !_runningPhase;
+    _runningPhase = true;
+    for (auto& s : _systems) fn(*s);
+    if (!outer) return;
+    _runningPhase = false;
+    if (!_joiningSystems.empty()) {
+        for (auto& s : _joiningSystems) _systems.push_back(std::move(s));
+        _joiningSystems.clear();
+        std::stable_sort(_systems.begin(), _systems.end(),
+                         [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    }
 }
 
 void World::Step(double unscaledDt) {

@@ -115,6 +115,9 @@ public:
 private:
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
     void RunPhase(FramePhase phase);
+    // Walks the systems; any created meanwhile join (sorted) once the walk is over.
+    template <class F>
+    void ForEachSystem(F&& fn);
     void ProcessDestroys();
     void ProcessSceneLoad();
     void FreeObject(GameObject* g);
@@ -133,6 +136,8 @@ private:
     std::vector<Component*> _scratchEnding;
     bool _processingDestroys = false;
     std::vector<std::unique_ptr<WorldSystem>> _systems;
+    std::vector<std::unique_ptr<WorldSystem>> _joiningSystems;
+    bool _runningPhase = false;
     std::unordered_map<std::type_index, WorldSystem*> _systemIndex;
     RenderHook _renderHook;
     bool _inFrame = false;

@@ -28,9 +28,10 @@ void UiEventSystem::OnPhase(FramePhase phase, World& world) {
     if (phase != FramePhase::Input) return;
     auto* input = world.FindSystem<InputSystem>();
     if (!input) return;
-    // A copy: control handlers may run anything, including code that polls input.
-    const std::vector<Touch> touches = input->touches();
-    for (const Touch& t : touches) {
+    // A copy (kept as a member so a held finger costs no allocation): control handlers may
+    // run anything, including code that polls input.
+    _touches.assign(input->touches().begin(), input->touches().end());
+    for (const Touch& t : _touches) {
         std::size_t index = _pointers.size();
         for (std::size_t i = 0; i < _pointers.size(); ++i)
             if (_pointers[i].fingerId == t.fingerId) index = i;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/input/touch.hpp"
 #include "platform/object/world.hpp"
 #include "platform/ui/selectable.hpp"
 
@@ -31,6 +32,7 @@ private:
     void Release(std::size_t index, Vec2 position, bool click);
 
     std::vector<Pointer> _pointers;
+    std::vector<Touch> _touches;
 };
 
 }  // namespace platform
