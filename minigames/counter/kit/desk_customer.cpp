@@ -12,13 +12,17 @@ void DeskCustomer::OnWalkFinished(const std::function<void()>& callback) {
 void DeskCustomer::OnReachedCounter() {
     if (BankEventManager* hub = BankEventManager::Instance())
         _customerServed = hub->CustomerServed.Add([this](bool success) { OnCustomerServed(success); });
-    Turn(platform::EulerToQuat(DESK_FACING_EULER), [this] { SetAnimationState(CustomerAnimationState::Bored); });
+    _resultShown = false;
+    Turn(platform::EulerToQuat(DESK_FACING_EULER), [this] {
+        if (!_resultShown) SetAnimationState(CustomerAnimationState::Bored);
+    });
     RaiseReachedCounter();
 }
 
 void DeskCustomer::OnCustomerServed(bool success) { ShowResult(success, false); }
 
 void DeskCustomer::ShowResult(bool success, bool keepListening) {
+    _resultShown = true;
     SetAnimationState(success ? CustomerAnimationState::Approved : CustomerAnimationState::Rejected);
     if (success || !keepListening) _customerServed.Reset();
 }

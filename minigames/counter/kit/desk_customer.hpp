@@ -32,6 +32,7 @@ protected:
 
 private:
     platform::Subscription _customerServed;
+    bool _resultShown = false;  // a result heard during the arrival turn must not turn bored
 };
 
 }  // namespace counter

@@ -219,6 +219,20 @@ TEST_P(DeskCustomerServed, WalksStraightToTheDeskAndHearsItsResult) {
     EXPECT_TRUE(Near(c.transform().position(), {-26.17f, 0, 60}));
 }
 
+TEST_P(DeskCustomerServed, AResultHeardDuringTheArrivalTurnIsNotOverriddenByBoredom) {
+    counter::DeskCustomer& c = Make();
+    Frame();
+    int arrivals = 0;
+    platform::Subscriptions subs;
+    subs += hub->WithdrawCustomerReachedToCounter.Add([&](counter::WithdrawCustomer&) { ++arrivals; });
+    subs += hub->DepositCustomerReachedToCounter.Add([&](counter::DepositCustomer&) { ++arrivals; });
+    c.MoveToCounter();
+    ASSERT_TRUE(RunUntil([&] { return arrivals > 0; }, 2));
+    hub->CustomerServed.Raise(true);  // before the 0.2 s turn to the desk has ended
+    Seconds(0.4);
+    EXPECT_TRUE(c.animator()->IsInState("Approved"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, DeskCustomerServed,
                          ::testing::Values(ServedCase{"withdraw", false, false}, ServedCase{"deposit", true, true}),
                          [](const auto& info) { return std::string(info.param.label); });
