@@ -43,7 +43,7 @@ void BankGameHooks::Boot(platform::World& world) {
     _recorder = std::make_unique<core::EventRecorder>(core::EventManager::Instance());
     _dayStarted = core::EventManager::Instance().DayStarted.Add([this](int) { ++_dayStarts; });
     _claimDone = core::EventManager::Instance().UITaskCompleted.Add([this] { ++_claimsDone; });
-    std::vector<core::TaskSceneEntry> scenes = BuiltScenes();
+    std::vector<core::TaskSceneEntry> scenes = Scenes();
     core::RegisterGameScenes(world.scenes(), scenes);
     core::RegisterMainScene(world.scenes(), [](platform::GameObject& host) { services::AddServices(host); });
     world.scenes().LoadScene(core::MAIN_SCENE);

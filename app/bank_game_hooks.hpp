@@ -30,6 +30,10 @@ public:
     Json Autoplay(Session& session, std::optional<int> days, std::ostream& progress) override;
     void OnQuit(Session& session) override;
 
+protected:
+    // The scenes Boot registers: BuiltScenes() in the game, stand-ins in tests.
+    virtual std::vector<core::TaskSceneEntry> Scenes() const { return BuiltScenes(); }
+
 private:
     // Runs frames until the flow has a task scene loaded and announced; false on a timeout.
     bool WaitForTaskScene(Session& session);

@@ -32,15 +32,17 @@ private:
 class FixtureGameHooks final : public app::BankGameHooks {
 public:
     explicit FixtureGameHooks(std::string missing = "") : _missing(std::move(missing)) {}
-    void Boot(platform::World& world) override {
-        BankGameHooks::Boot(world);
+
+protected:
+    std::vector<core::TaskSceneEntry> Scenes() const override {
+        std::vector<core::TaskSceneEntry> entries;
         for (const auto& [type, name] : core::GameController::DefaultGameType2SceneName()) {
             if (type == core::GameType::Bank || name == _missing) continue;
-            world.scenes().Register(name, [](platform::World& w) {
-                w.CreateObject("FixtureTask").AddComponent<flowtest::FixtureTask>();
-            });
-            core::AutoplayRegistry::Register(name, [] { return std::make_unique<TapPlayer>(); });
+            entries.push_back({type,
+                               [](platform::World& w) { w.CreateObject("FixtureTask").AddComponent<flowtest::FixtureTask>(); },
+                               [] { return std::make_unique<TapPlayer>(); }});
         }
+        return entries;
     }
 
 private:
