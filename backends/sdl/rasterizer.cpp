@@ -25,8 +25,8 @@ Pixel Modulate(Pixel texel, const Color& tint) {
 
 }  // namespace
 
-template <class Shade>
-void Rasterizer::Raster(const ScreenVertex (&v)[3], DepthMode mode, Shade&& shade) {
+template <class Fill>
+void Rasterizer::Raster(const ScreenVertex (&v)[3], float bias, Fill&& fill) {
     const float x0 = v[0].x, y0 = v[0].y;
     const float area = (v[1].x - x0) * (v[2].y - y0) - (v[2].x - x0) * (v[1].y - y0);
     if (!(std::fabs(area) > 1e-8f) || !std::isfinite(area)) return;
@@ -41,18 +41,18 @@ void Rasterizer::Raster(const ScreenVertex (&v)[3], DepthMode mode, Shade&& shad
     const int yEnd = static_cast<int>(std::ceil(std::min(maxY, static_cast<float>(height)) - 0.5f));
     if (yBegin >= yEnd) return;
 
-    // Planar gradients of 1/w and of u/w, v/w.
+    // Planar gradients of the biased 1/w and of u/w, v/w.
     const float inv = 1.0f / area;
     auto gradients = [&](float a0, float a1, float a2, float& ddx, float& ddy) {
         ddx = ((a1 - a0) * (v[2].y - y0) - (a2 - a0) * (v[1].y - y0)) * inv;
         ddy = ((a2 - a0) * (v[1].x - x0) - (a1 - a0) * (v[2].x - x0)) * inv;
     };
-    float wdx, wdy, udx, udy, vdx, vdy;
-    gradients(v[0].invW, v[1].invW, v[2].invW, wdx, wdy);
+    const float k = 1.0f + bias;
+    float zdx, zdy, udx, udy, vdx, vdy;
+    gradients(v[0].invW * k, v[1].invW * k, v[2].invW * k, zdx, zdy);
     gradients(v[0].u * v[0].invW, v[1].u * v[1].invW, v[2].u * v[2].invW, udx, udy);
     gradients(v[0].v * v[0].invW, v[1].v * v[1].invW, v[2].v * v[2].invW, vdx, vdy);
-    const float w0 = v[0].invW, u0 = v[0].u * v[0].invW, vv0 = v[0].v * v[0].invW;
-    const float biasMul = 1.0f + mode.bias;
+    const float z0 = v[0].invW * k, u0 = v[0].u * v[0].invW, vv0 = v[0].v * v[0].invW;
     const float s = area > 0 ? 1.0f : -1.0f;
 
     for (int y = yBegin; y < yEnd; ++y) {
@@ -71,58 +71,73 @@ void Rasterizer::Raster(const ScreenVertex (&v)[3], DepthMode mode, Shade&& shad
         const int xBegin = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
         const int xEnd = std::min(width - 1, static_cast<int>(std::floor(right - 0.5f)));
         if (xBegin > xEnd) continue;
-        Pixel* row = _target.row(y);
-        float* depth = _target.depthRow(y);
         const float dyRow = py - y0;
         const float dx = static_cast<float>(xBegin) + 0.5f - x0;
-        float w = w0 + wdx * dx + wdy * dyRow;
-        float uw = u0 + udx * dx + udy * dyRow;
-        float vw = vv0 + vdx * dx + vdy * dyRow;
-        for (int x = xBegin; x <= xEnd; ++x, w += wdx, uw += udx, vw += vdx) {
-            const float z = w * biasMul;
-            if (mode.test && z < depth[x]) continue;
-            if (shade(row[x], uw, vw, w) && mode.write) depth[x] = z;
-        }
+        fill(RowSpan{_target.row(y) + xBegin, _target.depthRow(y) + xBegin, xEnd - xBegin + 1,
+                     z0 + zdx * dx + zdy * dyRow, zdx, u0 + udx * dx + udy * dyRow, udx, vv0 + vdx * dx + vdy * dyRow,
+                     vdx});
     }
 }
 
 void Rasterizer::FillTriangle(const ScreenVertex (&v)[3], Pixel color, std::uint32_t alpha, DepthMode mode) {
     if (alpha == 0) return;
-    if (alpha >= 255) {
-        Raster(v, mode, [color](Pixel& dst, float, float, float) {
-            dst = color;
-            return true;
+    if (alpha >= 255 && mode.test && mode.write) {
+        // The common case, kept free of branches so that it runs several pixels at a time.
+        Raster(v, mode.bias, [color](const RowSpan& s) {
+            for (int i = 0; i < s.count; ++i) {
+                const float z = s.z + s.dz * static_cast<float>(i);
+                const bool nearer = z >= s.depth[i];
+                s.pixels[i] = nearer ? color : s.pixels[i];
+                s.depth[i] = nearer ? z : s.depth[i];
+            }
         });
-    } else {
-        Raster(v, mode, [color, alpha](Pixel& dst, float, float, float) {
-            BlendPixel(dst, color, alpha);
-            return true;
-        });
+        return;
     }
+    Raster(v, mode.bias, [&](const RowSpan& s) {
+        for (int i = 0; i < s.count; ++i) {
+            const float z = s.z + s.dz * static_cast<float>(i);
+            if (mode.test && z < s.depth[i]) continue;
+            BlendPixel(s.pixels[i], color, alpha);
+            if (mode.write) s.depth[i] = z;
+        }
+    });
 }
 
 void Rasterizer::MaskTriangle(const ScreenVertex (&v)[3], const AlphaMask& mask, Pixel color, std::uint32_t alpha,
                               DepthMode mode) {
     if (alpha == 0 || mask.empty()) return;
     const float mw = static_cast<float>(mask.width), mh = static_cast<float>(mask.height);
-    Raster(v, mode, [&](Pixel& dst, float uw, float vw, float w) {
-        const float u = uw / w, t = vw / w;
-        const std::uint32_t cover = mask.Sample(u * mw, t * mh);
-        if (cover == 0) return false;
-        BlendPixel(dst, color, cover * alpha / 255);
-        return true;
+    const float unbias = 1.0f / (1.0f + mode.bias);
+    Raster(v, mode.bias, [&](const RowSpan& s) {
+        for (int i = 0; i < s.count; ++i) {
+            const float z = s.z + s.dz * static_cast<float>(i);
+            if (mode.test && z < s.depth[i]) continue;
+            const float w = z * unbias;
+            const float fi = static_cast<float>(i);
+            const std::uint32_t cover = mask.Sample((s.uw + s.duw * fi) / w * mw, (s.vw + s.dvw * fi) / w * mh);
+            if (cover == 0) continue;
+            BlendPixel(s.pixels[i], color, cover * alpha / 255);
+            if (mode.write) s.depth[i] = z;
+        }
     });
 }
 
 void Rasterizer::ImageTriangle(const ScreenVertex (&v)[3], const RgbaImage& image, const Color& tint,
                                std::uint32_t alpha, DepthMode mode) {
     if (alpha == 0 || image.empty()) return;
-    Raster(v, mode, [&](Pixel& dst, float uw, float vw, float w) {
-        const Pixel texel = image.Sample(uw / w, vw / w);
-        const std::uint32_t a = (texel >> 24) * alpha / 255;
-        if (a == 0) return false;
-        BlendPixel(dst, Modulate(texel, tint), a);
-        return true;
+    const float unbias = 1.0f / (1.0f + mode.bias);
+    Raster(v, mode.bias, [&](const RowSpan& s) {
+        for (int i = 0; i < s.count; ++i) {
+            const float z = s.z + s.dz * static_cast<float>(i);
+            if (mode.test && z < s.depth[i]) continue;
+            const float w = z * unbias;
+            const float fi = static_cast<float>(i);
+            const Pixel texel = image.Sample((s.uw + s.duw * fi) / w, (s.vw + s.dvw * fi) / w);
+            const std::uint32_t a = (texel >> 24) * alpha / 255;
+            if (a == 0) continue;
+            BlendPixel(s.pixels[i], Modulate(texel, tint), a);
+            if (mode.write) s.depth[i] = z;
+        }
     });
 }
 

@@ -39,8 +39,17 @@ public:
     void FillDisc(float cx, float cy, float radius, float invW, Pixel color, std::uint32_t alpha, DepthMode mode);
 
 private:
-    template <class Shade>
-    void Raster(const ScreenVertex (&v)[3], DepthMode mode, Shade&& shade);
+    // The pixels of one row inside a triangle, with the values at its first pixel and their
+    // steps per pixel: depth z (1/w with the bias), and u/w, v/w for pictures.
+    struct RowSpan {
+        Pixel* pixels;
+        float* depth;
+        int count;
+        float z, dz;
+        float uw, duw, vw, dvw;
+    };
+    template <class Fill>
+    void Raster(const ScreenVertex (&v)[3], float bias, Fill&& fill);
 
     FrameBuffer& _target;
 };

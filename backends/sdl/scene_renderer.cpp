@@ -107,11 +107,12 @@ void SceneRenderer::Collect(const World& world) {
         const bool transparent = v->shape() != VisualShape::Text3D && v->ResolvedColor().a < 0.995f;
         _items.push_back({v, model, c.z, transparent});
     }
-    // Draw order first; see-through shapes from the far end, after every solid one.
+    // Draw order first; solid shapes from the near end (hidden pixels then cost no writes),
+    // see-through ones from the far end after every solid one.
     std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return b.transparent;
         if (a.visual->drawOrder() != b.visual->drawOrder()) return a.visual->drawOrder() < b.visual->drawOrder();
-        return a.transparent && a.depth > b.depth;
+        return a.transparent ? a.depth > b.depth : a.depth < b.depth;
     });
 }
 
