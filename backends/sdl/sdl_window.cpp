@@ -5,6 +5,9 @@
 namespace platform {
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+    // The window's plain framebuffer, not one made of a graphics-driver texture: loading a
+    // driver costs far more memory than copying one picture a frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
@@ -12,15 +15,10 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         return;
     }
     SDL_SetWindowMinimumSize(_window, 90, 160);
-    // Any renderer will do: it only copies a finished picture. Pacing is ours, not vsync's.
-    _renderer = SDL_CreateRenderer(_window, -1, 0);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_renderer) _error = std::string("cannot draw into the window: ") + SDL_GetError();
+    if (!SDL_GetWindowSurface(_window)) _error = std::string("cannot draw into the window: ") + SDL_GetError();
 }
 
 SdlWindow::~SdlWindow() {
-    if (_texture) SDL_DestroyTexture(_texture);
-    if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
 }
 
@@ -39,28 +37,27 @@ Letterbox SdlWindow::letterbox() const {
 
 Letterbox SdlWindow::drawableBox() const {
     int w = 0, h = 0;
-    if (_renderer) SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (_window) SDL_GetWindowSizeInPixels(_window, &w, &h);
     if (w <= 0 || h <= 0) Size(w, h);
     return Letterbox::Fit(w, h);
 }
 
 void SdlWindow::Present(const FrameBuffer& frame) {
-    if (!_renderer) return;
-    if (!_texture || _textureWidth != frame.width() || _textureHeight != frame.height()) {
-        if (_texture) SDL_DestroyTexture(_texture);
-        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                     frame.height());
-        _textureWidth = frame.width();
-        _textureHeight = frame.height();
-        if (!_texture) return;
-    }
-    SDL_UpdateTexture(_texture, nullptr, frame.pixels(), frame.pitchBytes());
-    const Letterbox box = drawableBox();
-    const SDL_Rect dst{box.x, box.y, box.width, box.height};
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    SDL_RenderCopy(_renderer, _texture, nullptr, &dst);
-    SDL_RenderPresent(_renderer);
+    if (!_window) return;
+    // Asked for every frame: a resize replaces the surface.
+    SDL_Surface* screen = SDL_GetWindowSurface(_window);
+    if (!screen) return;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(frame.pixels()), frame.width(),
+                                                              frame.height(), 32, frame.pitchBytes(),
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) return;
+    const Letterbox box = Letterbox::Fit(screen->w, screen->h);
+    SDL_Rect dst{box.x, box.y, box.width, box.height};
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    if (box.width == frame.width() && box.height == frame.height()) SDL_BlitSurface(picture, nullptr, screen, &dst);
+    else SDL_BlitScaled(picture, nullptr, screen, &dst);
+    SDL_FreeSurface(picture);
+    SDL_UpdateWindowSurface(_window);
 }
 
 }  // namespace platform

@@ -5,13 +5,13 @@
 #include "backends/sdl/letterbox.hpp"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace platform {
 
 // A resizable desktop window showing frames drawn in memory, letterboxed to the reference
-// screen's 9:16 with black bars. SDL's video subsystem must be running (SdlLibrary::Use::Window).
+// screen's 9:16 with black bars. Frames are copied straight onto the window's own surface:
+// no graphics driver is loaded for one picture a frame. SDL's video subsystem must be
+// running (SdlLibrary::Use::Window).
 class SdlWindow {
 public:
     static constexpr int DEFAULT_WIDTH = 540;  // the 1080 x 1920 reference screen halved
@@ -36,9 +36,6 @@ public:
 
 private:
     SDL_Window* _window = nullptr;
-    SDL_Renderer* _renderer = nullptr;
-    SDL_Texture* _texture = nullptr;
-    int _textureWidth = 0, _textureHeight = 0;
     std::string _error;
 };
 

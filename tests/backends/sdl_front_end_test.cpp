@@ -6,6 +6,10 @@
 #include <sstream>
 
 #include "app/session.hpp"
+#include "app/ui_probe.hpp"
+#include "core/data/data_controller.hpp"
+#include "core/flow/autoplay_registry.hpp"
+#include "core/flow/game_controller.hpp"
 #include "backends/sdl/sdl_front_end.hpp"
 #include "core/events/event_manager.hpp"
 #include "core/ui/ui_controller.hpp"
@@ -78,6 +82,123 @@ TEST_F(FrontEndTest, AMouseClickOnTheStartButtonReachesTheGameThroughSdlsEvents)
     EXPECT_FALSE(window.HandleEvents());
     window.Detach(session.world());
     EXPECT_NE(Edges::recordingHaptics(), nullptr);
+    session.Quit();
+}
+
+// A player at the window: each scene's built-in player decides where the finger goes, and
+// its finger reaches the game only as mouse events through SDL's queue; the pages' buttons
+// are clicked with the mouse too.
+class MousePlayer {
+public:
+    MousePlayer(SdlFrontEnd& window, app::Session& session) : _window(window), _session(session) {}
+
+    // One frame as the window runs it, the hand's moves sent as mouse events first.
+    void Frame() {
+        std::vector<Touch> moves;
+        _hand.Poll(moves);
+        for (const Touch& t : moves)
+            if (t.fingerId == 0) Send(t.phase, t.position);
+        _window.HandleEvents();
+        _session.world().Step(1.0 / 60);
+        if (++_frames % 8 == 0) _window.Present(_session.world());
+    }
+    // Waits up to `seconds` for the button to be pressable, then clicks its middle.
+    bool Click(const std::string& name, double seconds) {
+        app::UiProbe probe(_session.world());
+        std::string why;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (Button* b = probe.FindPressable(name, why)) {
+                const Vec2 at = b->rectTransform().ScreenCenter();
+                Send(TouchPhase::Began, at);
+                Frame();
+                Send(TouchPhase::Ended, at);
+                Frame();
+                return true;
+            }
+            Frame();
+        }
+        ADD_FAILURE() << name << " never became pressable: " << why;
+        return false;
+    }
+    // Plays the task on screen to its end page, through its failure page if need be.
+    bool PlayTask() {
+        core::GameController* game = core::GameController::Instance();
+        std::unique_ptr<core::TaskPlayer> player = core::AutoplayRegistry::Create(_session.world().scenes().activeSceneName());
+        if (!game || !player) return false;
+        for (int i = 0; i < 60 * 600 && !game->TaskClosed(); ++i) {
+            if (core::UIController::Instance()->isFailPageOpen()) {
+                if (!Click("buttonRetry", 3)) return false;
+                WaitForScene();
+                player = core::AutoplayRegistry::Create(_session.world().scenes().activeSceneName());
+                continue;
+            }
+            player->Step(_session.world(), _hand);
+            Frame();
+        }
+        return game->TaskClosed();
+    }
+    void WaitForScene() {
+        for (int i = 0; i < 600; ++i) {
+            const core::GameController* game = core::GameController::Instance();
+            if (game && !game->IsLoadingScene() && !_session.world().scenes().loading() &&
+                core::UIController::Instance()->currentPage())
+                return;
+            Frame();
+        }
+    }
+    int mouseEvents() const { return _events; }
+
+private:
+    void Send(TouchPhase phase, Vec2 reference) {
+        const Vec2 w = _window.touches().letterbox().ToWindow(reference);
+        SDL_Event e{};
+        if (phase == TouchPhase::Began || phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
+            e.type = phase == TouchPhase::Began ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(std::lround(w.x));
+            e.button.y = static_cast<int>(std::lround(w.y));
+        } else if (phase == TouchPhase::Moved) {
+            e.type = SDL_MOUSEMOTION;
+            e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.x = static_cast<int>(std::lround(w.x));
+            e.motion.y = static_cast<int>(std::lround(w.y));
+        } else {
+            return;  // a finger held still sends nothing
+        }
+        SDL_PushEvent(&e);
+        ++_events;
+    }
+
+    SdlFrontEnd& _window;
+    app::Session& _session;
+    ScriptedTouchSource _hand;
+    int _frames = 0;
+    int _events = 0;
+};
+
+TEST_F(FrontEndTest, TheFirstThreeDaysArePlayedWithTheMouseAlone) {
+    SdlFrontEnd window(SdlFrontEnd::Options{"test", 540, 960, false});
+    ASSERT_TRUE(window.ok()) << window.error();
+    app::Session session(Config(), Game());
+    window.Attach(session.world());
+    MousePlayer player(window, session);
+    for (int day = 1; day <= 3; ++day) {
+        player.WaitForScene();
+        const core::DataController* data = core::DataController::Instance();
+        ASSERT_NE(data, nullptr);
+        ASSERT_EQ(data->Day(), day);
+        // Day 1 starts by itself; later days wait for their start button.
+        if (day > 1) {
+            ASSERT_TRUE(player.Click("buttonStart", 5));
+        }
+        ASSERT_TRUE(player.PlayTask()) << "day " << day << " in " << session.world().scenes().activeSceneName();
+        ASSERT_TRUE(player.Click("buttonClaim", 10)) << "day " << day;
+    }
+    player.WaitForScene();
+    EXPECT_EQ(core::DataController::Instance()->Day(), 4);
+    EXPECT_EQ(core::DataController::Instance()->Currency(), 3 * 30);
+    EXPECT_GT(player.mouseEvents(), 20);
+    window.Detach(session.world());
     session.Quit();
 }
 
