@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -113,10 +114,16 @@ inline WaitAwaiter EndOfFrame() {
     return {std::move(r)};
 }
 // Resumes on the first routine step at which pred() holds (checked from the next frame on).
-inline WaitAwaiter Until(std::function<bool()> pred) {
+// g++ 12 destroys the temporaries of a co_await expression twice, so the predicate may only
+// capture what needs no destructor (pointers, `this`, plain values): a captured shared_ptr
+// or string would be freed twice.
+template <class F>
+WaitAwaiter Until(F&& pred) {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "Wait::Until: capture only pointers and plain values (see the note above)");
     WaitRequest r;
     r.kind = WaitRequest::Kind::Until;
-    r.until = std::move(pred);
+    r.until = std::forward<F>(pred);
     return {std::move(r)};
 }
 }  // namespace Wait

@@ -31,6 +31,15 @@ struct Runner : Component {
         co_await Inner();
         trace.push_back("outer end");
     }
+    bool ready = false;
+    Routine WaitReady() {
+        int frames = 0;
+        co_await Wait::Until([this, &frames] {
+            ++frames;
+            return ready;
+        });
+        trace.push_back("ready after " + std::to_string(frames) + " checks");
+    }
     Routine Forever() {
         for (;;) {
             co_await Wait::Frames(1);
@@ -88,6 +97,15 @@ TEST_F(RoutineTest, StopsWithItsOwnerDisabledOrDestroyed) {
     world.Destroy(runner->gameObject());
     Frames(3);
     EXPECT_EQ(world.routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, UntilChecksFromTheNextFrameAndResumesOnceItHolds) {
+    runner->StartRoutine(runner->WaitReady());
+    Frames(3);
+    EXPECT_TRUE(runner->trace.empty());
+    runner->ready = true;
+    Frames(1);
+    EXPECT_EQ(runner->trace, (std::vector<std::string>{"ready after 4 checks"}));
 }
 
 TEST_F(RoutineTest, StopByIdAndEndOfFrame) {
