@@ -5,8 +5,8 @@
 namespace platform {
 namespace {
 
-constexpr int SEGMENTS = 14;  // around a round shape
-constexpr int RINGS = 8;      // pole to pole of a sphere
+constexpr int SEGMENTS = 18;  // around a round shape
+constexpr int RINGS = 10;     // pole to pole of a sphere
 constexpr float PI = 3.14159265358979f;
 
 void Triangle(Mesh& m, Vec3 a, Vec3 b, Vec3 c) {
