@@ -88,6 +88,8 @@ void BuildDayStartPage(GameObject& canvas, MainUiElements& e) {
     e.pageStart = &page;
 
     e.imageTitle = &AddImage(Element("imageTitle", page, {0, 560}, {820, 300}), GOLD, "title");
+    // The game's title card, shown on the first day-start page of a session.
+    Label("labelTitle", e.imageTitle->gameObject(), "<size=70>RUN THE</size>\n<size=120>BANK</size>", 120, NAVY);
 
     RectTransform& dayLabel = Element("dayLabel", page, {0, 250}, {560, 150});
     AddImage(dayLabel, NAVY, "label");
