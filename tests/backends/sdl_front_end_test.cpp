@@ -17,6 +17,7 @@
 #include "platform/edges/recording_haptics.hpp"
 #include "platform/log/log.hpp"
 #include "platform/event/subscription.hpp"
+#include "platform/input/input.hpp"
 #include "platform/ui/ui_query.hpp"
 #include "sdl_game_fixture.hpp"
 #include "sdl_render_fixture.hpp"
@@ -200,6 +201,28 @@ TEST_F(FrontEndTest, TheFirstThreeDaysArePlayedWithTheMouseAlone) {
     EXPECT_GT(player.mouseEvents(), 20);
     window.Detach(session.world());
     session.Quit();
+}
+
+TEST_F(FrontEndTest, AResizedWindowKeepsTheGameInItsShapeAndTouchesFollow) {
+    SdlFrontEnd window(SdlFrontEnd::Options{"test", 540, 960, false});
+    ASSERT_TRUE(window.ok()) << window.error();
+    World world;
+    window.Attach(world);
+    SDL_Window* handle = SDL_GetWindowFromID(window.window().id());
+    ASSERT_NE(handle, nullptr);
+    SDL_SetWindowSize(handle, 1000, 900);  // wider than the game: bars at the sides
+    window.HandleEvents();
+    world.Step(1.0 / 60);
+    window.Present(world);
+    EXPECT_EQ(window.frame().height(), 900);
+    EXPECT_EQ(window.frame().width(), 506) << "drawn at the size it shows, 9:16";
+    PushMouse(SDL_MOUSEBUTTONDOWN, {500, 450});
+    window.HandleEvents();
+    world.Step(1.0 / 60);
+    ASSERT_EQ(Input::touches().size(), 1u);
+    EXPECT_NEAR(Input::touches()[0].position.x, 540, 3) << "the middle of the window is the middle of the game";
+    EXPECT_NEAR(Input::touches()[0].position.y, 960, 3);
+    window.Detach(world);
 }
 
 TEST_F(FrontEndTest, AVibrationShowsAsAGlowAtTheScreensEdgesForAFewFrames) {
