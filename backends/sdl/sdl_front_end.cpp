@@ -104,7 +104,7 @@ double SdlFrontEnd::WaitForFrame() {
             now = SDL_GetPerformanceCounter();
         }
         // A late frame starts the beat again rather than rushing to catch up.
-        _nextFrame = now - _nextFrame > period ? now + period : _nextFrame + period;
+        _nextFrame = now > _nextFrame + period ? now + period : _nextFrame + period;
     }
     const double dt = static_cast<double>(now - _lastFrame) / static_cast<double>(frequency);
     _lastFrame = now;
