@@ -9,8 +9,7 @@
 #include "minigames/counter/deposit/deposit_customer_controller.hpp"
 #include "minigames/counter/deposit/deposit_ui_controller.hpp"
 #include "minigames/counter/deposit/money_counting_machine.hpp"
-#include "minigames/counter/kit/bank_event_manager.hpp"
-#include "minigames/counter/kit/counter_templates.hpp"
+#include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "platform/animator/animator.hpp"
 #include "platform/animator/animator_controller.hpp"
 #include "platform/camera/camera.hpp"
@@ -58,36 +57,26 @@ constexpr Color DARK{0.12f, 0.12f, 0.16f, 1};
 constexpr Color GREEN{0.20f, 0.72f, 0.30f, 1};
 constexpr Color GOLD{1.0f, 0.80f, 0.15f, 1};
 
-GameObject& Object(World& world, const char* name, Transform* parent, Vec3 position) {
-    GameObject& g = world.CreateObject(name, parent);
-    g.transform().SetPosition(position);
-    return g;
-}
-
-Visual& Shape(GameObject& g, VisualShape shape, Vec3 size, Color color) { return g.AddComponent<Visual>(shape, size, color); }
+// Every part of this scene is placed in world space.
+using Parts = CounterSceneParts;
 
 platform::Quat CameraRotation() { return platform::LookRotation(CAMERA_LOOK_AT - CAMERA_POSITION); }
 
 void BuildHall(World& world) {
-    GameObject& camera = Object(world, "MainCamera", nullptr, CAMERA_POSITION);
-    camera.SetTag(platform::Camera::MAIN_CAMERA_TAG);
-    camera.transform().SetRotation(CameraRotation());
-    auto& cam = camera.AddComponent<platform::Camera>();
-    cam.SetFieldOfView(CAMERA_FOV);
-    cam.SetBackgroundColor({0.90f, 0.88f, 0.82f, 1});
+    Parts::MainCamera(world, CAMERA_POSITION, CameraRotation(), {0.90f, 0.88f, 0.82f, 1}).SetFieldOfView(CAMERA_FOV);
 
-    GameObject& hall = Object(world, "Hall", nullptr, {0, 0, 0});
+    GameObject& hall = Parts::ObjectAt(world, "Hall", nullptr, {0, 0, 0});
     Transform& h = hall.transform();
-    Shape(Object(world, "Floor", &h, {-22, -0.05f, 45}), VisualShape::Box, {40, 0.1f, 60}, {0.76f, 0.72f, 0.66f, 1});
-    Shape(Object(world, "BackWall", &h, {-36, 12, 45}), VisualShape::Box, {1, 24, 60}, {0.86f, 0.82f, 0.74f, 1});
+    Parts::Shape(Parts::ObjectAt(world, "Floor", &h, {-22, -0.05f, 45}), VisualShape::Box, {40, 0.1f, 60}, {0.76f, 0.72f, 0.66f, 1});
+    Parts::Shape(Parts::ObjectAt(world, "BackWall", &h, {-36, 12, 45}), VisualShape::Box, {1, 24, 60}, {0.86f, 0.82f, 0.74f, 1});
     // The counter the depositor stands at, and the cashier's desk the machine is on.
-    Shape(Object(world, "Counter", &h, {-23.4f, COUNTER_TOP / 2, 49}), VisualShape::Box, {1.6f, COUNTER_TOP, 16},
+    Parts::Shape(Parts::ObjectAt(world, "Counter", &h, {-23.4f, COUNTER_TOP / 2, 49}), VisualShape::Box, {1.6f, COUNTER_TOP, 16},
           {0.55f, 0.36f, 0.22f, 1});
-    Shape(Object(world, "Desk", &h, {-20.0f, COUNTER_TOP - 0.15f, 49}), VisualShape::Box, {5.2f, 0.3f, 16},
+    Parts::Shape(Parts::ObjectAt(world, "Desk", &h, {-20.0f, COUNTER_TOP - 0.15f, 49}), VisualShape::Box, {5.2f, 0.3f, 16},
           {0.36f, 0.22f, 0.13f, 1});
-    Shape(Object(world, "Glass", &h, {-23.4f, COUNTER_TOP + 3.2f, 53.5f}), VisualShape::Box, {0.1f, 6, 7},
+    Parts::Shape(Parts::ObjectAt(world, "Glass", &h, {-23.4f, COUNTER_TOP + 3.2f, 53.5f}), VisualShape::Box, {0.1f, 6, 7},
           {0.80f, 0.90f, 0.95f, 0.25f});
-    Shape(Object(world, "Exit", &h, {-26.17f, 0.02f, 60}), VisualShape::Quad, {6, 0.01f, 6}, {0.55f, 0.80f, 0.55f, 1});
+    Parts::Shape(Parts::ObjectAt(world, "Exit", &h, {-26.17f, 0.02f, 60}), VisualShape::Quad, {6, 0.01f, 6}, {0.55f, 0.80f, 0.55f, 1});
 }
 
 struct Machine {
@@ -97,30 +86,26 @@ struct Machine {
 
 // A 3D text facing the camera, on the machine's front.
 Visual& Screen(World& world, const char* name, Transform& parent, Vec3 position, const char* digits) {
-    GameObject& glass = Object(world, (std::string(name) + "Glass").c_str(), &parent, position);
+    GameObject& glass = Parts::ObjectAt(world, (std::string(name) + "Glass").c_str(), &parent, position);
     glass.transform().SetRotation(CameraRotation());
-    Shape(glass, VisualShape::Quad, {0.42f, 0.24f, 0.01f}, SCREEN_GLASS).SetDrawOrder(1);
-    GameObject& text = Object(world, name, &glass.transform(), position + Vec3(0.01f, 0, 0));
+    Parts::Shape(glass, VisualShape::Quad, {0.42f, 0.24f, 0.01f}, SCREEN_GLASS).SetDrawOrder(1);
+    GameObject& text = Parts::ObjectAt(world, name, &glass.transform(), position + Vec3(0.01f, 0, 0));
     text.transform().SetRotation(CameraRotation());
-    Visual& v = Shape(text, VisualShape::Text3D, {0.36f, 0.2f, 0.01f}, SCREEN_DIGITS);
-    v.SetLabel(digits);
-    v.SetLabelColor(SCREEN_DIGITS);
-    v.SetDrawOrder(2);
-    return v;
+    return Parts::Text3D(text, {0.36f, 0.2f, 0.01f}, digits, SCREEN_DIGITS);
 }
 
 Machine BuildMachine(World& world) {
     Machine m;
-    GameObject& root = Object(world, "CountingMachine", nullptr, MACHINE_POSITION);
+    GameObject& root = Parts::ObjectAt(world, "CountingMachine", nullptr, MACHINE_POSITION);
     Transform& r = root.transform();
     const Vec3 p = MACHINE_POSITION;
     // The base holds the pile of counted bills on its front; the housing behind it feeds them.
-    Shape(Object(world, "MachineBase", &r, p + Vec3(0.2f, 0.25f, 0)), VisualShape::Box, {2.0f, 0.5f, 1.0f}, MACHINE_GREY);
-    Shape(Object(world, "MachineHousing", &r, p + Vec3(-0.65f, 0.85f, 0)), VisualShape::Box, {0.9f, 0.7f, 1.0f},
+    Parts::Shape(Parts::ObjectAt(world, "MachineBase", &r, p + Vec3(0.2f, 0.25f, 0)), VisualShape::Box, {2.0f, 0.5f, 1.0f}, MACHINE_GREY);
+    Parts::Shape(Parts::ObjectAt(world, "MachineHousing", &r, p + Vec3(-0.65f, 0.85f, 0)), VisualShape::Box, {0.9f, 0.7f, 1.0f},
           MACHINE_DARK);
-    Shape(Object(world, "OutputTray", &r, p + Vec3(0.28f, 0.49f, 0)), VisualShape::Box, {1.4f, 0.02f, 0.7f}, MACHINE_DARK);
-    GameObject& tray = Object(world, "InputTray", &r, INPUT_TRAY_POSITION);
-    Shape(Object(world, "InputTrayPlate", &tray.transform(), INPUT_TRAY_POSITION - Vec3(0, 0.01f, 0)), VisualShape::Box,
+    Parts::Shape(Parts::ObjectAt(world, "OutputTray", &r, p + Vec3(0.28f, 0.49f, 0)), VisualShape::Box, {1.4f, 0.02f, 0.7f}, MACHINE_DARK);
+    GameObject& tray = Parts::ObjectAt(world, "InputTray", &r, INPUT_TRAY_POSITION);
+    Parts::Shape(Parts::ObjectAt(world, "InputTrayPlate", &tray.transform(), INPUT_TRAY_POSITION - Vec3(0, 0.01f, 0)), VisualShape::Box,
           {1.3f, 0.02f, 0.6f}, MACHINE_GREY);
     Visual& left = Screen(world, "machineScreenLeft", r, p + Vec3(-0.19f, 0.95f, -0.24f), "0");
     Visual& right = Screen(world, "machineScreenRight", r, p + Vec3(-0.19f, 0.95f, 0.24f), "100");
@@ -139,7 +124,7 @@ Machine BuildMachine(World& world) {
     sparkle.gravityModifier = 0.5f;
     sparkle.spreadAngle = 35;
     auto& machineConfetti =
-        Object(world, "MachineConfetti", &r, p + Vec3(0.3f, 1.0f, 0)).AddComponent<platform::ParticleSystem>(sparkle);
+        Parts::ObjectAt(world, "MachineConfetti", &r, p + Vec3(0.3f, 1.0f, 0)).AddComponent<platform::ParticleSystem>(sparkle);
 
     m.machine = &root.AddComponent<MoneyCountingMachine>();
     m.data.countingMachineTopRef = &tray;
@@ -240,11 +225,7 @@ DepositUIController& BuildInterface(World& world) {
     GameObject& root = canvas.gameObject();
     DepositUIController::SceneData data;
 
-    RectTransform& bar = UiBuilder::CreateElement("customerBar", root, {0, 800}, {640, 110});
-    AddImage(bar, {0, 0, 0, 0.25f}, "");
-    data.customerBar = &bar.gameObject();
-    data.customerIconPrefab = std::string(CounterTemplates::CUSTOMER_ICON_PATH);
-    data.iconSpacing = CounterTemplates::CUSTOMER_ICON_SIZE + 24;
+    Parts::CustomerBar(root, data);
 
     BuildProgressBar(root, data);
 
@@ -263,48 +244,22 @@ DepositUIController& BuildInterface(World& world) {
     return ui;
 }
 
-DepositCustomerController& BuildLine(World& world) {
-    GameObject& lineStart = Object(world, "LineStart", nullptr, LINE_START);
-    auto& queue = Object(world, "Customers", nullptr, {0, 0, 0}).AddComponent<DepositCustomerController>();
-    queue.SetLineStart(lineStart.transform());
-    queue.SetCharacterSkinPool({CounterTemplates::CUSTOMER_SKIN_PATHS.begin(), CounterTemplates::CUSTOMER_SKIN_PATHS.end()});
-    return queue;
-}
-
-platform::ParticleSystem& BuildConfetti(World& world) {
-    platform::ParticleSettings confetti;
-    confetti.duration = 1.5f;
-    confetti.looping = false;
-    confetti.burstCount = 120;
-    confetti.rateOverTime = 0;
-    confetti.startLifetimeMin = 1.5f;
-    confetti.startLifetimeMax = 2.5f;
-    confetti.startSpeedMin = 6;
-    confetti.startSpeedMax = 10;
-    confetti.startSize = 0.25f;
-    confetti.startColor = GOLD;
-    confetti.gravityModifier = 0.6f;
-    confetti.spreadAngle = 40;
-    return Object(world, "Confetti", nullptr, {-21, 10.5f, 49.4f}).AddComponent<platform::ParticleSystem>(confetti);
-}
-
 }  // namespace
 
 void BuildDepositScene(World& world) {
-    CounterTemplates::Register();
-    Object(world, "BankEventManager", nullptr, {0, 0, 0}).AddComponent<BankEventManager>();
+    Parts::BeginScene(world);
     BuildHall(world);
     DepositUIController& ui = BuildInterface(world);
     Machine machine = BuildMachine(world);
     machine.machine->SetSceneData(std::move(machine.data));
-    auto& cashier = Object(world, "Cashier", nullptr, {0, 0, 0}).AddComponent<DepositCashierController>();
+    auto& cashier = Parts::ObjectAt(world, "Cashier", nullptr, {0, 0, 0}).AddComponent<DepositCashierController>();
     cashier.SetMachine(*machine.machine);
-    DepositCustomerController& customers = BuildLine(world);
-    platform::ParticleSystem& confetti = BuildConfetti(world);
+    auto& customers = Parts::CustomerLine<DepositCustomerController>(world, LINE_START);
+    platform::ParticleSystem& confetti = Parts::Confetti(world, "Confetti", {-21, 10.5f, 49.4f}, {6, 10, 0.25f, GOLD});
 
     // Last: it subscribes to the hubs as it is made.
     DepositController::SceneData data{&ui, &cashier, &customers, &confetti};
-    Object(world, "DepositController", nullptr, {0, 0, 0}).AddComponent<DepositController>(std::move(data));
+    Parts::ObjectAt(world, "DepositController", nullptr, {0, 0, 0}).AddComponent<DepositController>(std::move(data));
 }
 
 }  // namespace counter

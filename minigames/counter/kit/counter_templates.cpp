@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "minigames/counter/kit/customer.hpp"
 #include "minigames/counter/kit/customer_animator_controllers.hpp"
 #include "minigames/counter/kit/deposit_customer.hpp"
@@ -27,19 +28,13 @@ using platform::Visual;
 using platform::VisualShape;
 using platform::World;
 
-GameObject& Part(World& world, const char* name, Transform& parent, Vec3 localPosition) {
-    GameObject& g = world.CreateObject(name, &parent);
-    g.transform().SetLocalPosition(localPosition);
-    return g;
-}
-
 // A bill is a root with its model as first child, so a thrown bill can hop on its way.
 GameObject& BuildBill(World& world, Transform* parent, MoneyType type) {
     static constexpr std::array<Color, MONEY_TYPE_COUNT> TINTS = {
         Color{0.55f, 0.75f, 0.55f, 1}, Color{0.60f, 0.70f, 0.85f, 1}, Color{0.85f, 0.70f, 0.50f, 1},
         Color{0.50f, 0.80f, 0.70f, 1}, Color{0.85f, 0.60f, 0.60f, 1}, Color{0.40f, 0.65f, 0.45f, 1}};
     GameObject& bill = world.CreateObject(std::string(MoneyTypePrefabName(type)), parent);
-    GameObject& model = Part(world, "Model", bill.transform(), {0, 0, 0});
+    GameObject& model = CounterSceneParts::Object(world, "Model", &bill.transform(), {0, 0, 0});
     auto& visual = model.AddComponent<Visual>(VisualShape::Box, Vec3(1.25f, MoneyFactory::MONEY_THICKNESS, 0.53f),
                                               TINTS[static_cast<std::size_t>(type)]);
     visual.SetLabel("$" + std::to_string(MoneyTypeFaceValue(type)));
@@ -66,17 +61,17 @@ GameObject& BuildSkin(World& world, Transform* parent, std::size_t index) {
     const SkinLook& look = SKIN_LOOKS[index];
     GameObject& skin = world.CreateObject("Skin_" + std::to_string(index), parent);
     skin.AddComponent<platform::Animator>();
-    Part(world, "Body", skin.transform(), {0, 4.5f, 0}).AddComponent<Visual>(VisualShape::Capsule, Vec3(4, 9, 3), look.shirt);
-    GameObject& head = Part(world, "Head", skin.transform(), {0, 11, 0});
+    CounterSceneParts::Object(world, "Body", &skin.transform(), {0, 4.5f, 0}).AddComponent<Visual>(VisualShape::Capsule, Vec3(4, 9, 3), look.shirt);
+    GameObject& head = CounterSceneParts::Object(world, "Head", &skin.transform(), {0, 11, 0});
     head.AddComponent<Visual>(VisualShape::Sphere, Vec3(3.2f), look.skin);
-    Part(world, "Hair", head.transform(), {0, 1.0f, -0.3f}).AddComponent<Visual>(VisualShape::Sphere, Vec3(3.0f, 1.6f, 3.0f), look.hair);
-    GameObject& arm = Part(world, "Arm.L", skin.transform(), {2.6f, 8, 0});
+    CounterSceneParts::Object(world, "Hair", &head.transform(), {0, 1.0f, -0.3f}).AddComponent<Visual>(VisualShape::Sphere, Vec3(3.0f, 1.6f, 3.0f), look.hair);
+    GameObject& arm = CounterSceneParts::Object(world, "Arm.L", &skin.transform(), {2.6f, 8, 0});
     arm.AddComponent<Visual>(VisualShape::Capsule, Vec3(1.1f, 5, 1.1f), look.shirt);
-    GameObject& hand = Part(world, "Hand.L", arm.transform(), {0, -2.8f, 0.8f});
+    GameObject& hand = CounterSceneParts::Object(world, "Hand.L", &arm.transform(), {0, -2.8f, 0.8f});
     hand.AddComponent<Visual>(VisualShape::Sphere, Vec3(1.0f), look.skin);
-    GameObject& index1 = Part(world, "Index.1.L", hand.transform(), {0, 0, 0.4f});
-    GameObject& index2 = Part(world, "Index.2.L", index1.transform(), {0, 0, 0.2f});
-    Part(world, "Index.3.L", index2.transform(), {0, 0, 0.2f});
+    GameObject& index1 = CounterSceneParts::Object(world, "Index.1.L", &hand.transform(), {0, 0, 0.4f});
+    GameObject& index2 = CounterSceneParts::Object(world, "Index.2.L", &index1.transform(), {0, 0, 0.2f});
+    CounterSceneParts::Object(world, "Index.3.L", &index2.transform(), {0, 0, 0.2f});
     return skin;
 }
 
@@ -84,7 +79,7 @@ GameObject& BuildSkin(World& world, Transform* parent, std::size_t index) {
 template <class Kind>
 GameObject& BuildCustomer(World& world, Transform* parent, std::shared_ptr<const platform::AnimatorController> animator) {
     GameObject& root = world.CreateObject("Customer", parent);
-    GameObject& skinParent = Part(world, "Skin", root.transform(), {0, 0, 0});
+    GameObject& skinParent = CounterSceneParts::Object(world, "Skin", &root.transform(), {0, 0, 0});
     auto& customer = root.AddComponent<Kind>();
     customer.SetSkinParent(skinParent.transform());
     customer.SetAnimatorController(std::move(animator));
@@ -94,7 +89,7 @@ GameObject& BuildCustomer(World& world, Transform* parent, std::shared_ptr<const
 GameObject& BuildHallCustomer(World& world, Transform* parent) {
     GameObject& root = BuildCustomer<Customer>(world, parent, CustomerAnimatorControllers::Customer());
     // Looks at the face from a little in front of it; only ever renders into the photo.
-    GameObject& photo = Part(world, "PhotoCam", root.transform(), {0, 11, 7});
+    GameObject& photo = CounterSceneParts::Object(world, "PhotoCam", &root.transform(), {0, 11, 7});
     photo.transform().SetLocalEulerAngles({0, 180, 0});
     auto& camera = photo.AddComponent<platform::Camera>();
     camera.SetFieldOfView(35);

@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "minigames/counter/kit/bank_event_manager.hpp"
-#include "minigames/counter/kit/counter_templates.hpp"
+#include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "minigames/counter/stamp/stamp_animator_controllers.hpp"
 #include "minigames/counter/stamp/stamp_cards_controller.hpp"
 #include "minigames/counter/stamp/stamp_cashier_controller.hpp"
@@ -12,7 +11,6 @@
 #include "minigames/counter/stamp/stamp_customer_controller.hpp"
 #include "minigames/counter/stamp/stamp_ui_controller.hpp"
 #include "platform/animator/animator.hpp"
-#include "platform/camera/camera.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_system.hpp"
 #include "platform/render/material_library.hpp"
@@ -49,21 +47,10 @@ constexpr const char* MAT_ID_PHOTO = "IdPhoto";
 
 constexpr Color INK{0.12f, 0.12f, 0.16f, 1};
 
-GameObject& Object(World& world, const char* name, Transform* parent, Vec3 localPosition) {
-    GameObject& g = world.CreateObject(name, parent);
-    g.transform().SetLocalPosition(localPosition);
-    return g;
-}
+using Parts = CounterSceneParts;
 
-Visual& Shape(GameObject& g, VisualShape shape, Vec3 size, Color color) { return g.AddComponent<Visual>(shape, size, color); }
-
-Visual& Text3D(World& world, const char* name, Transform& parent, Vec3 localPosition, Vec3 size, std::string text,
-               Color color = INK) {
-    Visual& v = Shape(Object(world, name, &parent, localPosition), VisualShape::Text3D, size, color);
-    v.SetLabel(std::move(text));
-    v.SetLabelColor(color);
-    v.SetDrawOrder(2);
-    return v;
+Visual& Text3D(World& world, const char* name, Transform& parent, Vec3 localPosition, Vec3 size, std::string text) {
+    return Parts::Text3D(world, name, parent, localPosition, size, std::move(text), INK);
 }
 
 void DefineMaterials() {
@@ -76,27 +63,24 @@ void DefineMaterials() {
 }
 
 void BuildHall(World& world) {
-    GameObject& camera = Object(world, "MainCamera", nullptr, CAMERA_POSITION);
-    camera.SetTag(platform::Camera::MAIN_CAMERA_TAG);
-    camera.transform().SetEulerAngles(CAMERA_EULER);
-    camera.AddComponent<platform::Camera>().SetBackgroundColor({0.93f, 0.90f, 0.84f, 1});
+    Parts::MainCamera(world, CAMERA_POSITION, CAMERA_EULER, {0.93f, 0.90f, 0.84f, 1});
 
-    GameObject& hall = Object(world, "Hall", nullptr, {0, 0, 0});
-    Shape(Object(world, "Floor", &hall.transform(), {-5, -0.05f, 10}), VisualShape::Box, {140, 0.1f, 150},
+    GameObject& hall = Parts::Object(world, "Hall", nullptr, {0, 0, 0});
+    Parts::Shape(Parts::Object(world, "Floor", &hall.transform(), {-5, -0.05f, 10}), VisualShape::Box, {140, 0.1f, 150},
           {0.78f, 0.74f, 0.68f, 1});
-    Shape(Object(world, "BackWall", &hall.transform(), {-5, 15, -45}), VisualShape::Box, {140, 30, 1},
+    Parts::Shape(Parts::Object(world, "BackWall", &hall.transform(), {-5, 15, -45}), VisualShape::Box, {140, 30, 1},
           {0.88f, 0.84f, 0.76f, 1});
-    Shape(Object(world, "Counter", &hall.transform(), {-5, 4.5f, 40}), VisualShape::Box, {44, 9, 4},
+    Parts::Shape(Parts::Object(world, "Counter", &hall.transform(), {-5, 4.5f, 40}), VisualShape::Box, {44, 9, 4},
           {0.55f, 0.36f, 0.22f, 1});
-    Shape(Object(world, "CounterTop", &hall.transform(), {-5, 9.1f, 40}), VisualShape::Box, {45, 0.3f, 4.6f},
+    Parts::Shape(Parts::Object(world, "CounterTop", &hall.transform(), {-5, 9.1f, 40}), VisualShape::Box, {45, 0.3f, 4.6f},
           {0.36f, 0.22f, 0.13f, 1});
     // Where approved and rejected customers leave the hall: mats lying on the floor.
-    GameObject& approved = Object(world, "ExitApproved", &hall.transform(), {-33, 0.02f, 35});
+    GameObject& approved = Parts::Object(world, "ExitApproved", &hall.transform(), {-33, 0.02f, 35});
     approved.transform().SetEulerAngles({90, 0, 0});
-    Shape(approved, VisualShape::Quad, {6, 6, 0.01f}, {0.55f, 0.80f, 0.55f, 1});
-    GameObject& rejected = Object(world, "ExitRejected", &hall.transform(), {23, 0.02f, 35});
+    Parts::Shape(approved, VisualShape::Quad, {6, 6, 0.01f}, {0.55f, 0.80f, 0.55f, 1});
+    GameObject& rejected = Parts::Object(world, "ExitRejected", &hall.transform(), {23, 0.02f, 35});
     rejected.transform().SetEulerAngles({90, 0, 0});
-    Shape(rejected, VisualShape::Quad, {6, 6, 0.01f}, {0.85f, 0.55f, 0.55f, 1});
+    Parts::Shape(rejected, VisualShape::Quad, {6, 6, 0.01f}, {0.85f, 0.55f, 0.55f, 1});
 }
 
 struct Cards {
@@ -106,22 +90,22 @@ struct Cards {
 
 Cards BuildCards(World& world) {
     Cards cards;
-    GameObject& parent = Object(world, "Cards", nullptr, CARDS_POSITION);
+    GameObject& parent = Parts::Object(world, "Cards", nullptr, CARDS_POSITION);
     parent.transform().SetEulerAngles(CAMERA_EULER);
     parent.transform().SetLocalScale({0, 0, 0});
     Transform& p = parent.transform();
 
-    GameObject& id = Object(world, "IdCard", &p, {0, 1.4f, 0});
-    Shape(id, VisualShape::Box, {4.4f, 2.6f, 0.05f}, {0.96f, 0.96f, 0.98f, 1});
+    GameObject& id = Parts::Object(world, "IdCard", &p, {0, 1.4f, 0});
+    Parts::Shape(id, VisualShape::Box, {4.4f, 2.6f, 0.05f}, {0.96f, 0.96f, 0.98f, 1});
     Text3D(world, "IdTitle", id.transform(), {0.7f, 0.85f, -0.06f}, {2.6f, 0.35f, 0.01f}, "IDENTITY CARD");
-    Visual& photo = Shape(Object(world, "IdPhoto", &id.transform(), {-1.4f, -0.1f, -0.04f}), VisualShape::Quad,
+    Visual& photo = Parts::Shape(Parts::Object(world, "IdPhoto", &id.transform(), {-1.4f, -0.1f, -0.04f}), VisualShape::Quad,
                           {1.3f, 1.7f, 0.01f}, {1, 1, 1, 1});
     photo.SetMaterial(MAT_ID_PHOTO);
     photo.SetDrawOrder(1);
     Visual& idName = Text3D(world, "IdName", id.transform(), {0.7f, 0.0f, -0.06f}, {2.6f, 0.45f, 0.01f}, "");
 
-    GameObject& check = Object(world, "Check", &p, {0, -1.35f, 0});
-    Visual& checkLook = Shape(check, VisualShape::Box, {5.0f, 2.4f, 0.05f}, {1, 1, 1, 1});
+    GameObject& check = Parts::Object(world, "Check", &p, {0, -1.35f, 0});
+    Visual& checkLook = Parts::Shape(check, VisualShape::Box, {5.0f, 2.4f, 0.05f}, {1, 1, 1, 1});
     checkLook.SetMaterial(MAT_CHECK_WITHDRAW);
     Text3D(world, "CheckTitle", check.transform(), {-0.6f, 0.85f, -0.06f}, {2.4f, 0.3f, 0.01f}, "PAY TO THE ORDER OF");
     Visual& checkName = Text3D(world, "CheckName", check.transform(), {-0.6f, 0.3f, -0.06f}, {3.0f, 0.45f, 0.01f}, "");
@@ -129,8 +113,8 @@ Cards BuildCards(World& world) {
         Text3D(world, "CheckAmount", check.transform(), {-1.2f, -0.55f, -0.06f}, {1.6f, 0.5f, 0.01f}, "");
     Visual& letterD = Text3D(world, "LetterD", check.transform(), {-2.1f, 0.85f, -0.06f}, {0.4f, 0.4f, 0.01f}, "D");
     Visual& letterW = Text3D(world, "LetterW", check.transform(), {-2.1f, 0.85f, -0.06f}, {0.4f, 0.4f, 0.01f}, "W");
-    GameObject& mark = Object(world, "StampMark", &check.transform(), {1.4f, -0.3f, -0.07f});
-    Visual& markLook = Shape(mark, VisualShape::Quad, {1.7f, 1.0f, 0.01f}, {1, 1, 1, 1});
+    GameObject& mark = Parts::Object(world, "StampMark", &check.transform(), {1.4f, -0.3f, -0.07f});
+    Visual& markLook = Parts::Shape(mark, VisualShape::Quad, {1.7f, 1.0f, 0.01f}, {1, 1, 1, 1});
     markLook.SetMaterial(MAT_APPROVED);
     markLook.SetDrawOrder(3);
     markLook.SetLabelColor({1, 1, 1, 1});
@@ -149,10 +133,10 @@ Cards BuildCards(World& world) {
     dust.startColor = {0.85f, 0.82f, 0.76f, 1};
     dust.spreadAngle = 80;
     dust.direction = {0, 0, -1};
-    GameObject& dustObject = Object(world, "DustEffect", &check.transform(), {1.4f, -0.3f, -0.1f});
+    GameObject& dustObject = Parts::Object(world, "DustEffect", &check.transform(), {1.4f, -0.3f, -0.1f});
     auto& dustEffect = dustObject.AddComponent<platform::ParticleSystem>(dust);
 
-    GameObject& controller = Object(world, "CardsController", nullptr, {0, 0, 0});
+    GameObject& controller = Parts::Object(world, "CardsController", nullptr, {0, 0, 0});
     cards.controller = &controller;
     cards.data.matCheckWithdraw = MAT_CHECK_WITHDRAW;
     cards.data.matCheckDeposit = MAT_CHECK_DEPOSIT;
@@ -175,13 +159,13 @@ Cards BuildCards(World& world) {
 
 // The cashier's stamp, in the same frame as the cards so that it lands on the check.
 StampCashierController& BuildCashier(World& world) {
-    GameObject& cashier = Object(world, "Cashier", nullptr, CARDS_POSITION);
+    GameObject& cashier = Parts::Object(world, "Cashier", nullptr, CARDS_POSITION);
     cashier.transform().SetEulerAngles(CAMERA_EULER);
-    GameObject& stamp = Object(world, "Stamp", &cashier.transform(), StampAnimatorControllers::STAMP_REST);
+    GameObject& stamp = Parts::Object(world, "Stamp", &cashier.transform(), StampAnimatorControllers::STAMP_REST);
     auto& animator = stamp.AddComponent<platform::Animator>(StampAnimatorControllers::Cashier());
-    Shape(Object(world, "StampPad", &stamp.transform(), {0, 0, 0}), VisualShape::Box, {1.6f, 0.9f, 0.3f},
+    Parts::Shape(Parts::Object(world, "StampPad", &stamp.transform(), {0, 0, 0}), VisualShape::Box, {1.6f, 0.9f, 0.3f},
           {0.45f, 0.10f, 0.10f, 1});
-    Shape(Object(world, "StampHandle", &stamp.transform(), {0, 0, -0.7f}), VisualShape::Capsule, {0.5f, 0.5f, 1.2f},
+    Parts::Shape(Parts::Object(world, "StampHandle", &stamp.transform(), {0, 0, -0.7f}), VisualShape::Capsule, {0.5f, 0.5f, 1.2f},
           {0.30f, 0.18f, 0.10f, 1});
     auto& controller = cashier.AddComponent<StampCashierController>();
     controller.SetAnimator(animator);
@@ -191,11 +175,6 @@ StampCashierController& BuildCashier(World& world) {
 StampUIController& BuildInterface(World& world) {
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas(world, "StampCanvas", 0);
     GameObject& root = canvas.gameObject();
-
-    platform::RectTransform& bar = platform::UiBuilder::CreateElement("customerBar", root, {0, 800}, {640, 110});
-    auto& barLook = bar.gameObject().AddComponent<platform::Image>();
-    barLook.SetColor({0, 0, 0, 0.25f});
-    barLook.SetRaycastTarget(false);
 
     platform::RectTransform& oops = platform::UiBuilder::CreateElement("oopsSign", root, {0, 180}, {700, 200});
     auto& oopsText = oops.gameObject().AddComponent<platform::Text>();
@@ -216,9 +195,7 @@ StampUIController& BuildInterface(World& world) {
 
     auto& ui = root.AddComponent<StampUIController>();
     StampUIController::SceneData data;
-    data.customerBar = &bar.gameObject();
-    data.customerIconPrefab = std::string(CounterTemplates::CUSTOMER_ICON_PATH);
-    data.iconSpacing = CounterTemplates::CUSTOMER_ICON_SIZE + 24;
+    Parts::CustomerBar(root, data);
     data.oopsSign = &oopsText;
     data.tutorial = &tutorial.gameObject();
     data.tutorialAnimator = &tutorialAnimator;
@@ -226,50 +203,25 @@ StampUIController& BuildInterface(World& world) {
     return ui;
 }
 
-StampCustomerController& BuildLine(World& world) {
-    GameObject& lineStart = Object(world, "LineStart", nullptr, LINE_START);
-    auto& queue = Object(world, "Customers", nullptr, {0, 0, 0}).AddComponent<StampCustomerController>();
-    queue.SetLineStart(lineStart.transform());
-    queue.SetCharacterSkinPool({CounterTemplates::CUSTOMER_SKIN_PATHS.begin(), CounterTemplates::CUSTOMER_SKIN_PATHS.end()});
-    return queue;
-}
-
-platform::ParticleSystem& BuildConfetti(World& world) {
-    platform::ParticleSettings confetti;
-    confetti.duration = 1.5f;
-    confetti.looping = false;
-    confetti.burstCount = 120;
-    confetti.rateOverTime = 0;
-    confetti.startLifetimeMin = 1.5f;
-    confetti.startLifetimeMax = 2.5f;
-    confetti.startSpeedMin = 8;
-    confetti.startSpeedMax = 14;
-    confetti.startSize = 0.4f;
-    confetti.startColor = {1.0f, 0.84f, 0.2f, 1};
-    confetti.gravityModifier = 0.6f;
-    confetti.spreadAngle = 40;
-    return Object(world, "Confetti", nullptr, {-5, 12, 42}).AddComponent<platform::ParticleSystem>(confetti);
-}
-
 }  // namespace
 
 void BuildStampScene(World& world) {
-    CounterTemplates::Register();
+    Parts::BeginScene(world);
     DefineMaterials();
-    Object(world, "BankEventManager", nullptr, {0, 0, 0}).AddComponent<BankEventManager>();
     BuildHall(world);
     StampUIController& ui = BuildInterface(world);
     StampCashierController& cashier = BuildCashier(world);
-    StampCustomerController& customers = BuildLine(world);
+    auto& customers = Parts::CustomerLine<StampCustomerController>(world, LINE_START);
     Cards cards = BuildCards(world);
     cards.data.customers = &customers;
     auto& cardsController = cards.controller->AddComponent<StampCardsController>();
     cardsController.SetSceneData(std::move(cards.data));
-    platform::ParticleSystem& confetti = BuildConfetti(world);
+    platform::ParticleSystem& confetti =
+        Parts::Confetti(world, "Confetti", {-5, 12, 42}, {8, 14, 0.4f, {1.0f, 0.84f, 0.2f, 1}});
 
     // Last: it starts the others as it is made.
     StampController::SceneData data{&customers, &ui, &cashier, &cardsController, &confetti};
-    Object(world, "StampController", nullptr, {0, 0, 0}).AddComponent<StampController>(std::move(data));
+    Parts::Object(world, "StampController", nullptr, {0, 0, 0}).AddComponent<StampController>(std::move(data));
 }
 
 }  // namespace counter

@@ -4,8 +4,7 @@
 #include <array>
 #include <string>
 
-#include "minigames/counter/kit/bank_event_manager.hpp"
-#include "minigames/counter/kit/counter_templates.hpp"
+#include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "minigames/counter/kit/desk_customer.hpp"
 #include "minigames/counter/kit/drawer_money_slot_event_handler.hpp"
 #include "minigames/counter/kit/money_factory.hpp"
@@ -14,7 +13,6 @@
 #include "minigames/counter/withdraw/withdraw_customer_controller.hpp"
 #include "minigames/counter/withdraw/withdraw_desk_controller.hpp"
 #include "minigames/counter/withdraw/withdraw_ui_controller.hpp"
-#include "platform/camera/camera.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_system.hpp"
 #include "platform/physics/box_collider.hpp"
@@ -22,7 +20,6 @@
 #include "platform/render/visual.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/canvas.hpp"
-#include "platform/ui/image.hpp"
 #include "platform/ui/ui_builder.hpp"
 
 namespace counter {
@@ -62,45 +59,33 @@ constexpr Vec3 SCREEN_POSITION{-13.5f, TABLE_TOP + 1.2f, 47.6f};
 constexpr Color INK{0.10f, 0.10f, 0.12f, 1};
 constexpr Color SCREEN_GLOW{0.35f, 1.0f, 0.45f, 1};
 
-GameObject& Object(World& world, const char* name, Transform* parent, Vec3 localPosition) {
-    GameObject& g = world.CreateObject(name, parent);
-    g.transform().SetLocalPosition(localPosition);
-    return g;
-}
+using Parts = CounterSceneParts;
 
-Visual& Shape(GameObject& g, VisualShape shape, Vec3 size, Color color) { return g.AddComponent<Visual>(shape, size, color); }
-
+// Labels in the cashier's view stand square to the camera.
 Visual& Text3D(World& world, const char* name, Transform& parent, Vec3 localPosition, Vec3 size, std::string text,
                Color color) {
-    GameObject& g = Object(world, name, &parent, localPosition);
-    g.transform().SetEulerAngles(CAMERA_EULER);
-    Visual& v = Shape(g, VisualShape::Text3D, size, color);
-    v.SetLabel(std::move(text));
-    v.SetLabelColor(color);
-    v.SetDrawOrder(2);
+    Visual& v = Parts::Text3D(world, name, parent, localPosition, size, std::move(text), color);
+    v.transform().SetEulerAngles(CAMERA_EULER);
     return v;
 }
 
 void BuildHall(World& world) {
-    GameObject& camera = Object(world, "MainCamera", nullptr, CAMERA_POSITION);
-    camera.SetTag(platform::Camera::MAIN_CAMERA_TAG);
-    camera.transform().SetEulerAngles(CAMERA_EULER);
-    camera.AddComponent<platform::Camera>().SetBackgroundColor({0.93f, 0.90f, 0.84f, 1});
+    Parts::MainCamera(world, CAMERA_POSITION, CAMERA_EULER, {0.93f, 0.90f, 0.84f, 1});
 
-    GameObject& hall = Object(world, "Hall", nullptr, {0, 0, 0});
+    GameObject& hall = Parts::Object(world, "Hall", nullptr, {0, 0, 0});
     Transform& h = hall.transform();
-    Shape(Object(world, "Floor", &h, {-20, -0.05f, 50}), VisualShape::Box, {60, 0.1f, 80}, {0.78f, 0.74f, 0.68f, 1});
-    Shape(Object(world, "BackWall", &h, {-40, 15, 50}), VisualShape::Box, {1, 30, 80}, {0.88f, 0.84f, 0.76f, 1});
-    Shape(Object(world, "Window", &h, {-39.4f, 17, 50}), VisualShape::Quad, {0.01f, 9, 16}, {0.70f, 0.85f, 0.95f, 1});
+    Parts::Shape(Parts::Object(world, "Floor", &h, {-20, -0.05f, 50}), VisualShape::Box, {60, 0.1f, 80}, {0.78f, 0.74f, 0.68f, 1});
+    Parts::Shape(Parts::Object(world, "BackWall", &h, {-40, 15, 50}), VisualShape::Box, {1, 30, 80}, {0.88f, 0.84f, 0.76f, 1});
+    Parts::Shape(Parts::Object(world, "Window", &h, {-39.4f, 17, 50}), VisualShape::Quad, {0.01f, 9, 16}, {0.70f, 0.85f, 0.95f, 1});
     // The customer's side of the counter, and the top the cashier works on.
-    Shape(Object(world, "CounterFront", &h, {-22.5f, 4.5f, 50}), VisualShape::Box, {1, 9, 30}, {0.55f, 0.36f, 0.22f, 1});
-    GameObject& table = Object(world, "Table", &h, TABLE_CENTER);
+    Parts::Shape(Parts::Object(world, "CounterFront", &h, {-22.5f, 4.5f, 50}), VisualShape::Box, {1, 9, 30}, {0.55f, 0.36f, 0.22f, 1});
+    GameObject& table = Parts::Object(world, "Table", &h, TABLE_CENTER);
     table.SetLayer(platform::Layers::Define(WithdrawCashierController::DESK_LAYER));
-    Shape(table, VisualShape::Box, TABLE_SIZE, {0.36f, 0.22f, 0.13f, 1});
+    Parts::Shape(table, VisualShape::Box, TABLE_SIZE, {0.36f, 0.22f, 0.13f, 1});
     table.AddComponent<platform::BoxCollider>(TABLE_SIZE);
     // Customers who have been paid leave behind it and stay out of the cashier's sight.
-    Shape(Object(world, "Pillar", &h, {-20, 12, 57.6f}), VisualShape::Box, {2, 24, 3.6f}, {0.80f, 0.76f, 0.70f, 1});
-    Shape(Object(world, "Glass", &h, {-22.5f, 13.5f, 50}), VisualShape::Box, {0.1f, 9, 30}, {0.85f, 0.95f, 1.0f, 0.15f});
+    Parts::Shape(Parts::Object(world, "Pillar", &h, {-20, 12, 57.6f}), VisualShape::Box, {2, 24, 3.6f}, {0.80f, 0.76f, 0.70f, 1});
+    Parts::Shape(Parts::Object(world, "Glass", &h, {-22.5f, 13.5f, 50}), VisualShape::Box, {0.1f, 9, 30}, {0.85f, 0.95f, 1.0f, 0.15f});
 }
 
 // One compartment of the drawer: its bill type, a few bills lying in it and a tag with its
@@ -113,7 +98,7 @@ void BuildSlot(World& world, Transform& drawer, MoneyType type, float z) {
     slot.AddComponent<DrawerMoneySlotEventHandler>(type);
     const Vec3 below{0, -SLOT_SIZE.y * 0.5f, 0};
     slot.AddComponent<platform::BoxCollider>(SLOT_SIZE, below);
-    Shape(Object(world, "Tray", &slot.transform(), below), VisualShape::Box, SLOT_SIZE, {0.22f, 0.22f, 0.25f, 1});
+    Parts::Shape(Parts::Object(world, "Tray", &slot.transform(), below), VisualShape::Box, SLOT_SIZE, {0.22f, 0.22f, 0.25f, 1});
     // Lengthwise, as bills lie in a cash drawer.
     for (int i = 0; i < SLOT_BILLS; ++i)
         if (GameObject* bill = platform::Resources::Instantiate(MoneyFactory::MoneyPath(type), &slot.transform())) {
@@ -131,17 +116,17 @@ struct Drawer {
 };
 
 Drawer BuildDrawer(World& world) {
-    GameObject& drawer = Object(world, "Drawer", nullptr, DRAWER_CENTER);
-    Shape(drawer, VisualShape::Box, DRAWER_SIZE, {0.42f, 0.44f, 0.48f, 1});
+    GameObject& drawer = Parts::Object(world, "Drawer", nullptr, DRAWER_CENTER);
+    Parts::Shape(drawer, VisualShape::Box, DRAWER_SIZE, {0.42f, 0.44f, 0.48f, 1});
     for (std::size_t i = 0; i < ALL_MONEY_TYPES.size(); ++i) {
         const float z = (static_cast<float>(i) - 0.5f * static_cast<float>(ALL_MONEY_TYPES.size() - 1)) * SLOT_PITCH;
         BuildSlot(world, drawer.transform(), ALL_MONEY_TYPES[i], z);
     }
 
-    GameObject& screen = Object(world, "DrawerScreen", nullptr, SCREEN_POSITION);
+    GameObject& screen = Parts::Object(world, "DrawerScreen", nullptr, SCREEN_POSITION);
     screen.transform().SetEulerAngles(CAMERA_EULER);
-    Shape(screen, VisualShape::Box, {2.8f, 1.3f, 0.2f}, {0.08f, 0.10f, 0.09f, 1});
-    Shape(Object(world, "ScreenStand", &screen.transform(), {0, -0.95f, 0.2f}), VisualShape::Box, {0.4f, 0.8f, 0.3f},
+    Parts::Shape(screen, VisualShape::Box, {2.8f, 1.3f, 0.2f}, {0.08f, 0.10f, 0.09f, 1});
+    Parts::Shape(Parts::Object(world, "ScreenStand", &screen.transform(), {0, -0.95f, 0.2f}), VisualShape::Box, {0.4f, 0.8f, 0.3f},
           {0.30f, 0.30f, 0.32f, 1});
     Visual& text = Text3D(world, "drawerScreen", screen.transform(), {0, 0, -0.12f}, {2.5f, 1.0f, 0.01f},
                           WithdrawDeskController::ScreenText(0), SCREEN_GLOW);
@@ -154,68 +139,37 @@ Drawer BuildDrawer(World& world) {
 WithdrawUIController& BuildInterface(World& world) {
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas(world, "WithdrawCanvas", 0);
     GameObject& root = canvas.gameObject();
-    platform::RectTransform& bar = platform::UiBuilder::CreateElement("customerBar", root, {0, 800}, {640, 110});
-    auto& barLook = bar.gameObject().AddComponent<platform::Image>();
-    barLook.SetColor({0, 0, 0, 0.25f});
-    barLook.SetRaycastTarget(false);
 
     auto& ui = root.AddComponent<WithdrawUIController>();
     WithdrawUIController::SceneData data;
-    data.customerBar = &bar.gameObject();
-    data.customerIconPrefab = std::string(CounterTemplates::CUSTOMER_ICON_PATH);
-    data.iconSpacing = CounterTemplates::CUSTOMER_ICON_SIZE + 24;
+    Parts::CustomerBar(root, data);
     ui.SetSceneData(std::move(data));
     return ui;
 }
 
-WithdrawCustomerController& BuildLine(World& world) {
-    GameObject& lineStart = Object(world, "LineStart", nullptr, LINE_START);
-    auto& queue = Object(world, "Customers", nullptr, {0, 0, 0}).AddComponent<WithdrawCustomerController>();
-    queue.SetLineStart(lineStart.transform());
-    queue.SetCharacterSkinPool({CounterTemplates::CUSTOMER_SKIN_PATHS.begin(), CounterTemplates::CUSTOMER_SKIN_PATHS.end()});
-    return queue;
-}
-
 WithdrawCashierController& BuildCashier(World& world, WithdrawDeskController& desk) {
-    GameObject& billsPosition = Object(world, "BillsPosition", nullptr, BILLS_POSITION);
-    auto& cashier = Object(world, "Cashier", nullptr, {0, 0, 0}).AddComponent<WithdrawCashierController>();
+    GameObject& billsPosition = Parts::Object(world, "BillsPosition", nullptr, BILLS_POSITION);
+    auto& cashier = Parts::Object(world, "Cashier", nullptr, {0, 0, 0}).AddComponent<WithdrawCashierController>();
     cashier.SetDesk(desk);
     cashier.SetBillsPositionRef(billsPosition.transform());
     return cashier;
 }
 
-platform::ParticleSystem& BuildConfetti(World& world) {
-    platform::ParticleSettings confetti;
-    confetti.duration = 1.5f;
-    confetti.looping = false;
-    confetti.burstCount = 120;
-    confetti.rateOverTime = 0;
-    confetti.startLifetimeMin = 1.5f;
-    confetti.startLifetimeMax = 2.5f;
-    confetti.startSpeedMin = 6;
-    confetti.startSpeedMax = 10;
-    confetti.startSize = 0.3f;
-    confetti.startColor = {0.35f, 0.85f, 0.35f, 1};
-    confetti.gravityModifier = 0.6f;
-    confetti.spreadAngle = 40;
-    return Object(world, "WithdrawConfetti", nullptr, {-16, 10, 50}).AddComponent<platform::ParticleSystem>(confetti);
-}
-
 }  // namespace
 
 void BuildWithdrawScene(World& world) {
-    CounterTemplates::Register();
-    Object(world, "BankEventManager", nullptr, {0, 0, 0}).AddComponent<BankEventManager>();
+    Parts::BeginScene(world);
     BuildHall(world);
     WithdrawUIController& ui = BuildInterface(world);
     Drawer drawer = BuildDrawer(world);
     WithdrawCashierController& cashier = BuildCashier(world, *drawer.desk);
-    WithdrawCustomerController& customers = BuildLine(world);
-    platform::ParticleSystem& confetti = BuildConfetti(world);
+    auto& customers = Parts::CustomerLine<WithdrawCustomerController>(world, LINE_START);
+    platform::ParticleSystem& confetti =
+        Parts::Confetti(world, "WithdrawConfetti", {-16, 10, 50}, {6, 10, 0.3f, {0.35f, 0.85f, 0.35f, 1}});
 
     // Last: it wires the others as it is made.
     WithdrawController::SceneData data{&cashier, &confetti, &customers, &ui};
-    Object(world, "WithdrawController", nullptr, {0, 0, 0}).AddComponent<WithdrawController>(std::move(data));
+    Parts::Object(world, "WithdrawController", nullptr, {0, 0, 0}).AddComponent<WithdrawController>(std::move(data));
 }
 
 }  // namespace counter
