@@ -175,7 +175,7 @@ TEST_F(DepositTest, ABillDestroyedInTheTrayIsSkippedAndNeverGivenBack) {
     EXPECT_EQ(machine().processedAmount, 60);
     machine().SetMachine(60);
     EXPECT_EQ(machine().spawnedBillCount(), 100);
-    EXPECT_EQ(Problems(), std::vector<std::string>{});
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_P(DepositAutoplay, WinsTheSceneThroughTouchesAlone) {
     EXPECT_EQ(player.retries(), 0);
     EXPECT_EQ(player.holds(), queue().customerAmount());
     EXPECT_EQ(ui().iconBar().customerIndex(), queue().customerAmount());
-    EXPECT_EQ(Problems(), std::vector<std::string>{});
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(CurveSteps, DepositAutoplay, ::testing::Values(0, 1, 2, 3),

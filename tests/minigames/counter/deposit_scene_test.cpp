@@ -52,7 +52,7 @@ TEST_F(DepositTest, WhenTheLastCustomerHasLeftTheTaskCompletesASecondLater) {
     EXPECT_EQ(Count("TaskCompleted"), 1);
     EXPECT_EQ(queue().servedCustomerCount(), 2);
     EXPECT_EQ(Count("TaskFailedScreenShown"), 0);
-    EXPECT_EQ(Problems(), std::vector<std::string>{});
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 TEST_F(DepositTest, TheMachineAndTheDepositorAreInView) {
@@ -87,7 +87,7 @@ TEST_F(DepositTest, AReloadedSceneFillsItsMachineWithLiveBills) {
     }
     EXPECT_EQ(Bills().spawnedCount(), 100u);
     EXPECT_EQ(machine().billsInTray(), 95);
-    EXPECT_EQ(Problems(), std::vector<std::string>{});
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 }  // namespace

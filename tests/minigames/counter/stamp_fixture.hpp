@@ -1,19 +1,8 @@
 #pragma once
-// The Stamp scene in a world of its own, with the input controller it listens to, a scripted
-// finger, a stand-in main UI that records hints, the player's record and a log of the hub.
-#include <gtest/gtest.h>
-
-#include <functional>
+// The Stamp scene on the shared counter fixture, with the player's record and a swiping finger.
 #include <string>
-#include <vector>
 
 #include "core/data/data_controller.hpp"
-#include "core/events/event_manager.hpp"
-#include "core/events/event_recorder.hpp"
-#include "core/flow/main_ui.hpp"
-#include "core/input/input_controller.hpp"
-#include "core/schedule/difficulty_controller.hpp"
-#include "minigames/counter/kit/bank_event_manager.hpp"
 #include "minigames/counter/kit/customer.hpp"
 #include "minigames/counter/stamp/stamp_cards_controller.hpp"
 #include "minigames/counter/stamp/stamp_cashier_controller.hpp"
@@ -21,81 +10,41 @@
 #include "minigames/counter/stamp/stamp_customer_controller.hpp"
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/stamp/stamp_ui_controller.hpp"
-#include "platform/input/input.hpp"
-#include "platform/log/log.hpp"
-#include "platform/object/world.hpp"
-#include "platform/prefs/player_prefs.hpp"
-#include "platform/random/random.hpp"
 #include "platform/render/visual.hpp"
+#include "counter_scene_fixture.hpp"
 
 namespace stamptest {
 
-inline constexpr double FRAME = 1.0 / 60.0;
+using countertest::FRAME;
+using countertest::HintRecorder;
 
-class HintRecorder final : public platform::Component, public core::MainUi {
-public:
-    std::vector<std::string> hints;
-    void Init() override {}
-    void SetSkipButton(bool) override {}
-    void HideCurrentPage() override {}
-    void ShowHint(const std::string& text) override { hints.push_back(text); }
-    void ShowTaskFailedScreen() override {}
-};
-
-class StampTest : public ::testing::Test {
+class StampTest : public countertest::CounterSceneTest {
 protected:
-    platform::World world;
-    platform::ScriptedTouchSource fingers;
-    core::EventRecorder events{core::EventManager::Instance()};
-    core::InputController* input = nullptr;
     core::DataController* data = nullptr;
-    HintRecorder* mainUi = nullptr;
+
+    StampTest() : CounterSceneTest(11) {}
 
     void SetUp() override {
-        platform::Log::Clear();
         platform::Log::SetEcho(false);
-        platform::PlayerPrefs::Use(nullptr);
-        platform::PlayerPrefs::DeleteAll();
-        platform::Random::Seed(11);
-        world.System<platform::InputSystem>().SetSource(&fingers);
-        platform::GameObject& persistent = world.CreateObject("Persistent");
-        input = &persistent.AddComponent<core::InputController>();
+        CounterSceneTest::SetUp();
+    }
+    void AddServices(platform::GameObject& persistent) override {
         data = &persistent.AddComponent<core::DataController>();
         data->SubscribeEvents();
         data->LoadData();
-        mainUi = &persistent.AddComponent<HintRecorder>();
-        Frame();
     }
-
     void TearDown() override { platform::Log::SetEcho(true); }
 
     // The scene as it is loaded: tutorial or not, at a step of the difficulty curve.
     void Build(bool tutorialDone, int difficultyIndex = 0) {
         if (tutorialDone) platform::PlayerPrefs::SetInt(counter::StampController::PREFKEY_TUTORIAL, 1);
-        core::DifficultyController::Instance().SetIndex(difficultyIndex);
-        counter::BuildStampScene(world);
-        Frame();
-    }
-    void Start() { core::EventManager::Instance().StartButtonPressed.Raise(); }
-
-    void Frame() { world.Step(FRAME); }
-    void Seconds(double s) {
-        for (int i = 0, n = static_cast<int>(s / FRAME + 0.5); i < n; ++i) Frame();
-    }
-    // Runs frames until `done` holds; false after `limit` seconds.
-    bool RunUntil(const std::function<bool()>& done, double limit = 30) {
-        for (int i = 0, n = static_cast<int>(limit / FRAME); i < n; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
+        BuildScene(counter::BuildStampScene, difficultyIndex);
     }
 
     counter::StampCustomerController& queue() { return *world.FindObjectOfType<counter::StampCustomerController>(); }
     counter::StampUIController& ui() { return *world.FindObjectOfType<counter::StampUIController>(); }
     counter::StampCashierController& cashier() { return *world.FindObjectOfType<counter::StampCashierController>(); }
     counter::StampCardsController& cards() { return *world.FindObjectOfType<counter::StampCardsController>(); }
-    counter::BankEventManager& hub() { return *counter::BankEventManager::Instance(); }
 
     const platform::Visual& Visual(const char* name) {
         return *world.Find(name, true)->GetComponent<platform::Visual>();
@@ -128,7 +77,6 @@ protected:
         fingers.Up(0, {_x, 800});
         Frame();
     }
-    int Count(const std::string& name) { return static_cast<int>(events.Count(name)); }
     int CurrencyPenalties() {
         int n = 0;
         for (const auto& e : events.entries())

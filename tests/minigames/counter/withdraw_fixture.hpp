@@ -1,19 +1,9 @@
 #pragma once
-// The Withdraw scene in a world of its own, with the input controller it listens to, a scripted
-// finger, a stand-in main UI that records hints, the player's record and a log of the hub.
-#include <gtest/gtest.h>
-
-#include <functional>
+// The Withdraw scene on the shared counter fixture, with the player's record and a finger that
+// drags bills from the drawer.
 #include <string>
-#include <vector>
 
 #include "core/data/data_controller.hpp"
-#include "core/events/event_manager.hpp"
-#include "core/events/event_recorder.hpp"
-#include "core/flow/main_ui.hpp"
-#include "core/input/input_controller.hpp"
-#include "core/schedule/difficulty_controller.hpp"
-#include "minigames/counter/kit/bank_event_manager.hpp"
 #include "minigames/counter/kit/withdraw_customer.hpp"
 #include "minigames/counter/withdraw/withdraw_cashier_controller.hpp"
 #include "minigames/counter/withdraw/withdraw_controller.hpp"
@@ -23,58 +13,27 @@
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_ui_controller.hpp"
 #include "platform/camera/camera.hpp"
-#include "platform/input/input.hpp"
-#include "platform/log/log.hpp"
-#include "platform/object/world.hpp"
-#include "platform/prefs/player_prefs.hpp"
-#include "platform/random/random.hpp"
 #include "platform/render/visual.hpp"
+#include "counter_scene_fixture.hpp"
 
 namespace withdrawtest {
 
-inline constexpr double FRAME = 1.0 / 60.0;
+using countertest::FRAME;
+using countertest::HintRecorder;
 
-class HintRecorder final : public platform::Component, public core::MainUi {
-public:
-    std::vector<std::string> hints;
-    void Init() override {}
-    void SetSkipButton(bool) override {}
-    void HideCurrentPage() override {}
-    void ShowHint(const std::string& text) override { hints.push_back(text); }
-    void ShowTaskFailedScreen() override {}
-};
-
-class WithdrawTest : public ::testing::Test {
+class WithdrawTest : public countertest::CounterSceneTest {
 protected:
-    platform::World world;
-    platform::ScriptedTouchSource fingers;
-    core::EventRecorder events{core::EventManager::Instance()};
-    core::InputController* input = nullptr;
-    HintRecorder* mainUi = nullptr;
+    WithdrawTest() : CounterSceneTest(21) {}
 
-    void SetUp() override {
-        platform::Log::Clear();
-        platform::PlayerPrefs::Use(nullptr);
-        platform::PlayerPrefs::DeleteAll();
-        platform::Random::Seed(21);
-        world.System<platform::InputSystem>().SetSource(&fingers);
-        platform::GameObject& persistent = world.CreateObject("Persistent");
-        input = &persistent.AddComponent<core::InputController>();
+    void AddServices(platform::GameObject& persistent) override {
         auto& data = persistent.AddComponent<core::DataController>();
         data.SubscribeEvents();
         data.LoadData();
-        mainUi = &persistent.AddComponent<HintRecorder>();
         world.DontDestroyOnLoad(persistent);
-        Frame();
     }
 
     // The scene as it is loaded, at a step of the difficulty curve.
-    void Build(int difficultyIndex = 0) {
-        core::DifficultyController::Instance().SetIndex(difficultyIndex);
-        counter::BuildWithdrawScene(world);
-        Frame();
-    }
-    void Start() { core::EventManager::Instance().StartButtonPressed.Raise(); }
+    void Build(int difficultyIndex = 0) { BuildScene(counter::BuildWithdrawScene, difficultyIndex); }
     // Built, started and with the first customer at the counter, ready for bills.
     void BuildAndServe(int difficultyIndex = 0) {
         Build(difficultyIndex);
@@ -82,18 +41,6 @@ protected:
         ASSERT_TRUE(AwaitCustomer());
     }
 
-    void Frame() { world.Step(FRAME); }
-    void Seconds(double s) {
-        for (int i = 0, n = static_cast<int>(s / FRAME + 0.5); i < n; ++i) Frame();
-    }
-    // Runs frames until `done` holds; false after `limit` seconds.
-    bool RunUntil(const std::function<bool()>& done, double limit = 30) {
-        for (int i = 0, n = static_cast<int>(limit / FRAME); i < n; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
     bool AwaitCustomer() {
         return RunUntil([this] { return cashier().listening() && input->IsInputEnabled(); });
     }
@@ -103,7 +50,6 @@ protected:
     counter::WithdrawCashierController& cashier() { return *world.FindObjectOfType<counter::WithdrawCashierController>(); }
     counter::WithdrawDeskController& desk() { return *world.FindObjectOfType<counter::WithdrawDeskController>(); }
     counter::WithdrawController& controller() { return *world.FindObjectOfType<counter::WithdrawController>(); }
-    counter::BankEventManager& hub() { return *counter::BankEventManager::Instance(); }
     counter::Customer* current() { return queue().currentCustomer(); }
 
     std::string Screen() { return world.Find("drawerScreen")->GetComponent<platform::Visual>()->label(); }
@@ -149,14 +95,6 @@ protected:
                     break;
                 }
         }
-    }
-    int Count(const std::string& name) { return static_cast<int>(events.Count(name)); }
-    // Warnings and errors logged since the test began.
-    std::vector<std::string> Complaints() {
-        std::vector<std::string> out;
-        for (const auto& line : platform::Log::Lines())
-            if (line.level != platform::Log::Level::Info) out.push_back(line.text);
-        return out;
     }
 };
 
