@@ -64,6 +64,20 @@ struct ItemData {
     Color color;
 };
 
+// A permanent piece of a room (door, window, floor pattern) that tells the rooms apart
+// before anything is bought.
+struct ShellPart {
+    std::string name;
+    VisualShape shape;
+    Vec3 size;
+    Vec3 position;  // from the room's centre on the floor
+    Color color;
+    Vec3 euler{0, 0, 0};
+    std::string label = "";
+    Color labelColor = Color::Black();
+    int drawOrder = 0;  // flat pieces lying on a surface draw over it
+};
+
 struct RoomData {
     UpgradableRoomType type;
     Color floor;
@@ -142,6 +156,159 @@ const std::vector<RoomData>& Rooms() {
     return rooms;
 }
 
+// --- the rooms' shells ---------------------------------------------------------------------
+
+// Faces of the walls and floor, where flat pieces go.
+constexpr float BACK_FACE = ROOM_HALF_SIZE;
+constexpr float SIDE_FACE = ROOM_HALF_SIZE;
+constexpr float DECAL = 0.01f;
+
+void AddCommonShell(std::vector<ShellPart>& parts, const std::string& room, Color ceiling, Color trim) {
+    const float span = 2 * ROOM_HALF_SIZE;
+    parts.push_back({room + "Ceiling", VisualShape::Box, {span, 0.2f, span}, {0, WALL_HEIGHT + 0.1f, 0}, ceiling});
+    parts.push_back({room + "FrontWall", VisualShape::Box, {span, WALL_HEIGHT, 0.2f},
+                     {0, WALL_HEIGHT / 2, -ROOM_HALF_SIZE - 0.1f}, ceiling});
+    parts.push_back({room + "SkirtingBack", VisualShape::Box, {span, 0.4f, 0.1f}, {0, 0.2f, BACK_FACE - 0.05f}, trim});
+    parts.push_back({room + "SkirtingLeft", VisualShape::Box, {0.1f, 0.4f, span}, {-SIDE_FACE + 0.05f, 0.2f, 0}, trim});
+    parts.push_back({room + "SkirtingRight", VisualShape::Box, {0.1f, 0.4f, span}, {SIDE_FACE - 0.05f, 0.2f, 0}, trim});
+}
+
+// A framed window on a side wall (side -1 left, +1 right).
+void AddSideWindow(std::vector<ShellPart>& parts, const std::string& name, float side, float z, Color frame) {
+    const float x = side * SIDE_FACE;
+    parts.push_back({name + "Frame", VisualShape::Box, {0.1f, 3.4f, 2.8f}, {x - side * 0.05f, 4, z}, frame});
+    parts.push_back({name + "Glass", VisualShape::Box, {0.06f, 3, 2.4f}, {x - side * 0.11f, 4, z}, BLUE_GLASS});
+    parts.push_back({name + "Bar", VisualShape::Box, {0.04f, 3, 0.1f}, {x - side * 0.15f, 4, z}, frame});
+}
+
+std::vector<ShellPart> LobbyShell() {
+    std::vector<ShellPart> p;
+    constexpr Color TILE{0.62f, 0.50f, 0.38f, 1};
+    constexpr Color PANEL{0.62f, 0.45f, 0.30f, 1};
+    AddCommonShell(p, "Lobby", {0.97f, 0.95f, 0.90f, 1}, DARK_WOOD);
+    // A chequered marble floor.
+    constexpr float TILE_SIZE = 3;
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            if ((i + j) % 2)
+                p.push_back({"LobbyTile" + std::to_string(i * 8 + j), VisualShape::Box, {TILE_SIZE, 0.01f, TILE_SIZE},
+                             {-ROOM_HALF_SIZE + TILE_SIZE * (static_cast<float>(i) + 0.5f), DECAL,
+                              -ROOM_HALF_SIZE + TILE_SIZE * (static_cast<float>(j) + 0.5f)},
+                             TILE, {0, 0, 0}, "", Color::Black(), 1});
+    // Wood panelling along the lower walls.
+    p.push_back({"LobbyPanelBack", VisualShape::Box, {24, 1.4f, 0.08f}, {0, 0.7f, BACK_FACE - 0.04f}, PANEL});
+    p.push_back({"LobbyPanelLeft", VisualShape::Box, {0.08f, 1.4f, 24}, {-SIDE_FACE + 0.04f, 0.7f, 0}, PANEL});
+    p.push_back({"LobbyPanelRight", VisualShape::Box, {0.08f, 1.4f, 24}, {SIDE_FACE - 0.04f, 0.7f, 0}, PANEL});
+    // The glass entrance doors under the bank's sign.
+    p.push_back({"LobbyDoorFrame", VisualShape::Box, {2.9f, 4.4f, 0.12f}, {4.5f, 2.2f, BACK_FACE - 0.06f}, DARK_WOOD});
+    p.push_back({"LobbyDoorLeft", VisualShape::Box, {1.2f, 4, 0.06f}, {3.85f, 2, BACK_FACE - 0.13f}, BLUE_GLASS});
+    p.push_back({"LobbyDoorRight", VisualShape::Box, {1.2f, 4, 0.06f}, {5.15f, 2, BACK_FACE - 0.13f}, BLUE_GLASS});
+    p.push_back({"LobbyDoorHandleLeft", VisualShape::Box, {0.1f, 0.6f, 0.06f}, {4.3f, 2, BACK_FACE - 0.19f}, GOLD});
+    p.push_back({"LobbyDoorHandleRight", VisualShape::Box, {0.1f, 0.6f, 0.06f}, {4.7f, 2, BACK_FACE - 0.19f}, GOLD});
+    p.push_back({"LobbySign", VisualShape::Box, {2.9f, 0.8f, 0.1f}, {4.5f, 5, BACK_FACE - 0.05f}, {0.12f, 0.20f, 0.45f, 1},
+                 {0, 0, 0}, "BANK", GOLD});
+    // Marble columns in the far corners.
+    p.push_back({"LobbyColumnLeft", VisualShape::Capsule, {1.2f, WALL_HEIGHT + 1, 1.2f}, {-10.9f, WALL_HEIGHT / 2, 10.9f}, MARBLE});
+    p.push_back({"LobbyColumnRight", VisualShape::Capsule, {1.2f, WALL_HEIGHT + 1, 1.2f}, {10.9f, WALL_HEIGHT / 2, 10.9f}, MARBLE});
+    for (int k = 0; k < 3; ++k) {
+        const float z = -6 + 6 * static_cast<float>(k);
+        AddSideWindow(p, "LobbyWindowLeft" + std::to_string(k + 1), -1, z, WHITE);
+        AddSideWindow(p, "LobbyWindowRight" + std::to_string(k + 1), 1, z, WHITE);
+    }
+    return p;
+}
+
+std::vector<ShellPart> VaultShell() {
+    std::vector<ShellPart> p;
+    constexpr Color DARK_STEEL{0.30f, 0.32f, 0.36f, 1};
+    constexpr Color BRIGHT_STEEL{0.78f, 0.80f, 0.84f, 1};
+    constexpr Color SEAM{0.34f, 0.36f, 0.39f, 1};
+    constexpr Color HAZARD{0.95f, 0.78f, 0.10f, 1};
+    AddCommonShell(p, "Vault", {0.42f, 0.44f, 0.48f, 1}, DARK_STEEL);
+    // Steel floor plates.
+    for (int k = 1; k < 8; ++k) {
+        const float at = -ROOM_HALF_SIZE + 3 * static_cast<float>(k);
+        p.push_back({"VaultFloorSeamX" + std::to_string(k), VisualShape::Box, {0.12f, 0.01f, 24}, {at, DECAL, 0}, SEAM,
+                     {0, 0, 0}, "", Color::Black(), 1});
+        p.push_back({"VaultFloorSeamZ" + std::to_string(k), VisualShape::Box, {24, 0.01f, 0.12f}, {0, DECAL, at}, SEAM,
+                     {0, 0, 0}, "", Color::Black(), 1});
+    }
+    // The round vault door: frame, door, hub, a three-spoke wheel and its hinges.
+    constexpr float DOOR_Y = 3.8f;
+    p.push_back({"VaultDoorFrame", VisualShape::Sphere, {6.6f, 6.6f, 0.3f}, {0, DOOR_Y, BACK_FACE}, DARK_STEEL});
+    p.push_back({"VaultDoor", VisualShape::Sphere, {5.6f, 5.6f, 0.6f}, {0, DOOR_Y, BACK_FACE - 0.05f}, BRIGHT_STEEL});
+    for (int k = 0; k < 3; ++k)
+        p.push_back({"VaultDoorSpoke" + std::to_string(k + 1), VisualShape::Box, {3.4f, 0.24f, 0.16f},
+                     {0, DOOR_Y, BACK_FACE - 0.45f}, DARK_STEEL, {0, 0, 60.0f * static_cast<float>(k)}});
+    p.push_back({"VaultDoorHub", VisualShape::Sphere, {0.9f, 0.9f, 0.5f}, {0, DOOR_Y, BACK_FACE - 0.5f}, GOLD});
+    p.push_back({"VaultDoorHingeTop", VisualShape::Box, {0.5f, 0.9f, 0.5f}, {-3, DOOR_Y + 1.4f, BACK_FACE - 0.25f}, DARK_STEEL});
+    p.push_back({"VaultDoorHingeBottom", VisualShape::Box, {0.5f, 0.9f, 0.5f}, {-3, DOOR_Y - 1.4f, BACK_FACE - 0.25f}, DARK_STEEL});
+    // Yellow and black stripes on the floor before the door.
+    for (int k = 0; k < 10; ++k)
+        p.push_back({"VaultHazard" + std::to_string(k + 1), VisualShape::Box, {0.7f, 0.01f, 0.5f},
+                     {-3.15f + 0.7f * static_cast<float>(k), 2 * DECAL, BACK_FACE - 0.6f}, k % 2 ? BLACK_LEATHER : HAZARD,
+                     {0, 0, 0}, "", Color::Black(), 2});
+    // A wall of numbered deposit boxes.
+    p.push_back({"VaultLockerWall", VisualShape::Box, {5.2f, 5.2f, 0.1f}, {7.4f, 3.1f, BACK_FACE - 0.05f}, DARK_STEEL});
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const int number = row * 4 + col + 1;
+            p.push_back({"VaultLocker" + std::to_string(number), VisualShape::Box, {1.1f, 0.9f, 0.08f},
+                         {5.6f + 1.2f * static_cast<float>(col), 5.1f - 1.0f * static_cast<float>(row), BACK_FACE - 0.14f},
+                         BRIGHT_STEEL, {0, 0, 0}, std::to_string(number), BLACK_LEATHER});
+        }
+    return p;
+}
+
+std::vector<ShellPart> OfficeShell() {
+    std::vector<ShellPart> p;
+    constexpr Color PLANK_LINE{0.40f, 0.28f, 0.20f, 1};
+    constexpr Color RUG{0.20f, 0.28f, 0.52f, 1};
+    constexpr Color DOOR_WOOD{0.66f, 0.47f, 0.30f, 1};
+    constexpr Color CABINET{0.55f, 0.58f, 0.62f, 1};
+    AddCommonShell(p, "Office", {0.96f, 0.96f, 0.94f, 1}, DARK_WOOD);
+    // Wooden floorboards and a rug under the desk.
+    for (int k = 1; k < 16; ++k)
+        p.push_back({"OfficeFloorboard" + std::to_string(k), VisualShape::Box, {0.06f, 0.01f, 24},
+                     {-ROOM_HALF_SIZE + 1.5f * static_cast<float>(k), DECAL, 0}, PLANK_LINE, {0, 0, 0}, "", Color::Black(), 1});
+    p.push_back({"OfficeRug", VisualShape::Box, {7, 0.02f, 5}, {0, 2 * DECAL, 6.5f}, RUG, {0, 0, 0}, "", Color::Black(), 2});
+    // A window behind the desk.
+    p.push_back({"OfficeWindowFrame", VisualShape::Box, {4.6f, 3.6f, 0.1f}, {0, 4.2f, BACK_FACE - 0.05f}, WHITE});
+    p.push_back({"OfficeWindowGlass", VisualShape::Box, {4.2f, 3.2f, 0.06f}, {0, 4.2f, BACK_FACE - 0.11f}, BLUE_GLASS});
+    p.push_back({"OfficeWindowBar", VisualShape::Box, {0.12f, 3.2f, 0.05f}, {0, 4.2f, BACK_FACE - 0.16f}, WHITE});
+    p.push_back({"OfficeWindowBlind", VisualShape::Box, {4.6f, 0.7f, 0.12f}, {0, 5.8f, BACK_FACE - 0.2f}, {0.92f, 0.90f, 0.82f, 1}});
+    // The manager's door with its name plate.
+    p.push_back({"OfficeDoor", VisualShape::Box, {1.9f, 4.2f, 0.12f}, {-3.7f, 2.1f, BACK_FACE - 0.06f}, DOOR_WOOD});
+    p.push_back({"OfficeDoorKnob", VisualShape::Sphere, {0.24f, 0.24f, 0.14f}, {-3.05f, 2, BACK_FACE - 0.16f}, GOLD});
+    p.push_back({"OfficeDoorPlate", VisualShape::Box, {1.4f, 0.4f, 0.04f}, {-3.7f, 3.4f, BACK_FACE - 0.14f}, GOLD, {0, 0, 0},
+                 "MANAGER", BLACK_LEATHER});
+    // A filing cabinet with three drawers.
+    p.push_back({"OfficeCabinet", VisualShape::Box, {1.1f, 2.2f, 0.9f}, {6.4f, 1.1f, BACK_FACE - 0.45f}, CABINET});
+    for (int k = 0; k < 3; ++k)
+        p.push_back({"OfficeCabinetDrawer" + std::to_string(k + 1), VisualShape::Box, {0.95f, 0.6f, 0.04f},
+                     {6.4f, 0.45f + 0.68f * static_cast<float>(k), BACK_FACE - 0.92f}, STEEL});
+    // Ceiling lights and a chart on the left wall.
+    p.push_back({"OfficeLightFront", VisualShape::Box, {3, 0.05f, 1.2f}, {0, WALL_HEIGHT - 0.03f, 1}, WHITE});
+    p.push_back({"OfficeLightBack", VisualShape::Box, {3, 0.05f, 1.2f}, {0, WALL_HEIGHT - 0.03f, 7}, WHITE});
+    p.push_back({"OfficeChart", VisualShape::Box, {0.08f, 2.6f, 4}, {-SIDE_FACE + 0.04f, 3.6f, 2}, WHITE});
+    for (int k = 0; k < 4; ++k) {
+        const float h = 0.5f + 0.45f * static_cast<float>(k);
+        p.push_back({"OfficeChartBar" + std::to_string(k + 1), VisualShape::Box, {0.04f, h, 0.6f},
+                     {-SIDE_FACE + 0.1f, 2.5f + h / 2, 0.7f + 0.85f * static_cast<float>(k)}, MONEY_GREEN});
+    }
+    AddSideWindow(p, "OfficeWindowRight", 1, 2, WHITE);
+    return p;
+}
+
+std::vector<ShellPart> ShellOf(UpgradableRoomType type) {
+    switch (type) {
+        case UpgradableRoomType::Lobby: return LobbyShell();
+        case UpgradableRoomType::Vault: return VaultShell();
+        case UpgradableRoomType::Office: return OfficeShell();
+    }
+    return {};
+}
+
 GameObject& Object(World& world, const std::string& name, Transform* parent, Vec3 localPosition) {
     GameObject& g = world.CreateObject(name, parent);
     g.transform().SetLocalPosition(localPosition);
@@ -164,6 +331,18 @@ UpgradableRoom& BuildRoom(World& world, const RoomData& data, int index) {
           {0.2f, WALL_HEIGHT, 2 * ROOM_HALF_SIZE}, data.walls);
     Shape(Object(world, name + "RightWall", r, {ROOM_HALF_SIZE + 0.1f, WALL_HEIGHT / 2, 0}), VisualShape::Box,
           {0.2f, WALL_HEIGHT, 2 * ROOM_HALF_SIZE}, data.walls);
+
+    GameObject& shell = Object(world, name + "Shell", r, {0, 0, 0});
+    for (const ShellPart& part : ShellOf(data.type)) {
+        GameObject& g = Object(world, part.name, &shell.transform(), part.position);
+        g.transform().SetLocalEulerAngles(part.euler);
+        Visual& v = Shape(g, part.shape, part.size, part.color);
+        v.SetDrawOrder(part.drawOrder);
+        if (!part.label.empty()) {
+            v.SetLabel(part.label);
+            v.SetLabelColor(part.labelColor);
+        }
+    }
 
     std::vector<Ref<UpgradableItem>> items;
     for (const ItemData& item : data.items) {
@@ -229,6 +408,9 @@ constexpr Color RED{0.86f, 0.20f, 0.24f, 1};
 constexpr Color GREY{0.45f, 0.45f, 0.50f, 1};
 constexpr Color DARK{0.15f, 0.15f, 0.18f, 1};
 constexpr Color DIM{0, 0, 0, 0.7f};
+constexpr Color VIDEO_RED{0.85f, 0.12f, 0.16f, 1};
+constexpr Color TITLE_PLATE{0.08f, 0.10f, 0.18f, 0.55f};
+constexpr const char* PLAY_SIGN = "\xE2\x96\xB6";
 
 RectTransform& Element(const std::string& name, GameObject& parent, Vec2 position, Vec2 size) {
     return UiBuilder::CreateElement(name, parent, position, size);
@@ -277,6 +459,14 @@ Image& Icon(const std::string& name, GameObject& parent, Vec2 position, Vec2 siz
     return icon;
 }
 
+// "Watch a video": a red screen-shaped badge with a play triangle.
+Image& VideoBadge(const std::string& name, GameObject& parent, Vec2 position, Vec2 size) {
+    Image& badge = Icon(name, parent, position, size, VIDEO_RED, "video_badge");
+    Text& play = TextAt(name + "Play", badge.gameObject(), {4, 0}, size, PLAY_SIGN, size.y * 0.7f);
+    play.SetRaycastTarget(false);
+    return badge;
+}
+
 void BuildButtonsPage(GameObject& canvas, UpgradeUiElements& e) {
     GameObject& page = UiBuilder::CreateStretched("pageButtons", canvas).gameObject();
     e.pageButtons = &page;
@@ -285,12 +475,16 @@ void BuildButtonsPage(GameObject& canvas, UpgradeUiElements& e) {
     e.buttonBack = &MakeButton(back, NAVY);
     TextAt("labelBack", back.gameObject(), {0, 0}, {160, 100}, "BACK", 48);
 
-    RectTransform& offline = Anchored("buttonOfflineRewards", page, {1, 1}, {-30, -160}, {340, 150});
+    // Clear of the currency badge above it.
+    RectTransform& offline = Anchored("buttonOfflineRewards", page, {1, 1}, {-30, -185}, {340, 150});
     e.buttonOfflineRewards = &MakeButton(offline, ORANGE);
     GameObject& o = offline.gameObject();
     e.textOfflineRewardsClaim = &TextAt("textOfflineRewardsClaim", o, {0, 38}, {300, 60}, "CLAIM", 44);
     e.textOfflineRewardsMultiplier = &TextAt("textOfflineRewardsMultiplier", o, {0, -25}, {320, 80}, "$5/min", 56);
-    e.imageOfflineRewardFree = &Icon("imageOfflineRewardFree", o, {-130, 40}, {64, 48}, WHITE, "video_icon");
+    // A video raises the income: the badge says so while there is nothing to claim.
+    Image& free = VideoBadge("imageOfflineRewardFree", o, {-95, 38}, {84, 56});
+    TextAt("labelOfflineRewardBoost", free.gameObject(), {140, 0}, {180, 56}, "BOOST", 40).SetRaycastTarget(false);
+    e.imageOfflineRewardFree = &free;
     Image& alert = Icon("imageOfflineRewardExclamationMark", o, {160, 65}, {70, 70}, RED, "alert");
     TextAt("labelExclamationMark", alert.gameObject(), {0, 0}, {70, 70}, "!", 56);
     e.imageOfflineRewardExclamationMark = &alert;
@@ -306,7 +500,7 @@ void BuildButtonsPage(GameObject& canvas, UpgradeUiElements& e) {
     GameObject& u = upgrade.gameObject();
     TextAt("labelUpgradeItem", u, {0, 40}, {440, 70}, "UPGRADE", 56);
     e.textUpgradeButton = &TextAt("textUpgradeButton", u, {0, -40}, {440, 80}, "$0", 64);
-    e.imageUpgradeWithAd = &Icon("imageUpgradeWithAd", u, {0, -40}, {96, 64}, WHITE, "video_icon");
+    e.imageUpgradeWithAd = &VideoBadge("imageUpgradeWithAd", u, {0, -38}, {110, 72});
     e.imageUpgradeWithAd->gameObject().SetActive(false);
     u.SetActive(false);
 
@@ -325,7 +519,7 @@ void BuildRewardPage(GameObject& canvas, UpgradeUiElements& e) {
     RectTransform& twice = Element("buttonClaimDouble", p, {0, -110}, {560, 160});
     e.buttonClaimDouble = &MakeButton(twice, ORANGE);
     TextAt("labelClaimDouble", twice.gameObject(), {40, 0}, {400, 120}, "CLAIM x2", 64);
-    Icon("imageClaimDoubleVideo", twice.gameObject(), {-200, 0}, {96, 64}, WHITE, "video_icon");
+    VideoBadge("imageClaimDoubleVideo", twice.gameObject(), {-200, 0}, {110, 72});
 
     RectTransform& claim = Element("buttonClaim", p, {0, -290}, {420, 130});
     e.buttonClaim = &MakeButton(claim, GREEN);
@@ -338,7 +532,9 @@ UpgradeUIController& BuildInterface(World& world) {
     GameObject& root = canvas.gameObject();
     UpgradeUiElements e;
 
-    // Sibling order is draw order.
+    // Sibling order is draw order. A dark plate keeps the title readable on any wall.
+    Image& plate = AddImage(Anchored("imageRoomTitlePlate", root, {0.5f, 1}, {0, -315}, {640, 225}), TITLE_PLATE, "panel");
+    plate.SetRaycastTarget(false);
     e.textRoomName = &AddText(Anchored("textRoomName", root, {0.5f, 1}, {0, -330}, {700, 110}), "LOBBY", 90, WHITE);
     e.textUpgradeLevel = &AddText(Anchored("textUpgradeLevel", root, {0.5f, 1}, {0, -440}, {500, 80}), "Level 1", 56, GOLD);
     BuildButtonsPage(root, e);
