@@ -1,22 +1,17 @@
 #include "minigames/counter/deposit/deposit_controller.hpp"
 
-#include "core/haptics/haptic_feedback_manager.hpp"
 #include "core/input/input_controller.hpp"
 #include "minigames/counter/deposit/deposit_cashier_controller.hpp"
 #include "minigames/counter/deposit/deposit_customer_controller.hpp"
 #include "minigames/counter/deposit/deposit_ui_controller.hpp"
 #include "minigames/counter/kit/bank_event_manager.hpp"
 #include "platform/log/log.hpp"
-#include "platform/particles/particle_system.hpp"
 
 namespace counter {
 
 void DepositController::OnAwake() {
-    BankEventManager* hub = BankEventManager::Instance();
-    if (!hub) {
-        platform::Log::Error("the Deposit scene has no bank event manager");
-        return;
-    }
+    BankEventManager* hub = SceneHub("Deposit");
+    if (!hub) return;
     hubSubscriptions() += hub->AllCustomersHasBeenServed.Add([this] { OnAllCustomersHasBeenServed(); });
 }
 
@@ -47,13 +42,6 @@ void DepositController::InitControllers() {
     customers->Init();
 }
 
-void DepositController::OnAllCustomersHasBeenServed() { StartRoutine(CompleteLevel()); }
-
-platform::Routine DepositController::CompleteLevel() {
-    if (platform::ParticleSystem* confetti = _scene.confetti.Get()) confetti->Play();
-    core::HapticFeedbackManager::SetHapticImpact(core::ImpactType::Heavy);
-    co_await platform::Wait::Seconds(COMPLETION_DELAY);
-    CompleteTask();
-}
+void DepositController::OnAllCustomersHasBeenServed() { StartRoutine(CelebrateAndComplete(_scene.confetti)); }
 
 }  // namespace counter

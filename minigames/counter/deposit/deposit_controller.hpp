@@ -1,7 +1,6 @@
 #pragma once
-#include "core/flow/task_scene_controller.hpp"
+#include "minigames/counter/kit/counter_scene_controller.hpp"
 #include "platform/object/object.hpp"
-#include "platform/routine/routine.hpp"
 
 namespace platform {
 class ParticleSystem;
@@ -17,10 +16,9 @@ class DepositUIController;
 // it on the machine by holding a finger down and lifting it at the amount. Within 10 serves
 // the customer, further off fails and is counted again after a retry. The task ends when
 // every customer has been served and has left.
-class DepositController final : public core::TaskSceneController {
+class DepositController final : public CounterSceneController {
 public:
     static constexpr const char* HINT = "Count The Money";
-    static constexpr double COMPLETION_DELAY = 1.0;
 
     // Scene data: the scene's own controllers, made before this one.
     struct SceneData {
@@ -33,7 +31,6 @@ public:
     explicit DepositController(SceneData data) : _scene(std::move(data)) {}
 
     void OnAllCustomersHasBeenServed();
-    bool started() const { return _started; }
 
 protected:
     void OnAwake() override;
@@ -41,10 +38,8 @@ protected:
 
 private:
     void InitControllers();
-    platform::Routine CompleteLevel();
 
     SceneData _scene;
-    bool _started = false;
 };
 
 }  // namespace counter
