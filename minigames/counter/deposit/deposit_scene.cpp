@@ -110,11 +110,7 @@ Machine BuildMachine(World& world) {
     Visual& left = Screen(world, "machineScreenLeft", r, p + Vec3(-0.19f, 0.95f, -0.24f), "0");
     Visual& right = Screen(world, "machineScreenRight", r, p + Vec3(-0.19f, 0.95f, 0.24f), "100");
 
-    platform::ParticleSettings sparkle;
-    sparkle.duration = 0.6f;
-    sparkle.looping = false;
-    sparkle.burstCount = 40;
-    sparkle.rateOverTime = 0;
+    platform::ParticleSettings sparkle = Parts::OneShotBurst(0.6f, 40);
     sparkle.startLifetimeMin = 0.6f;
     sparkle.startLifetimeMax = 1.0f;
     sparkle.startSpeedMin = 2;

@@ -77,13 +77,18 @@ GameObject& CounterSceneParts::CreateCustomerBar(GameObject& canvasRoot) {
     return bar.gameObject();
 }
 
+platform::ParticleSettings CounterSceneParts::OneShotBurst(float duration, int burstCount) {
+    platform::ParticleSettings burst;
+    burst.duration = duration;
+    burst.looping = false;
+    burst.burstCount = burstCount;
+    burst.rateOverTime = 0;
+    return burst;
+}
+
 platform::ParticleSystem& CounterSceneParts::Confetti(World& world, const char* name, Vec3 position,
                                                       const ConfettiLook& look) {
-    platform::ParticleSettings confetti;
-    confetti.duration = 1.5f;
-    confetti.looping = false;
-    confetti.burstCount = 120;
-    confetti.rateOverTime = 0;
+    platform::ParticleSettings confetti = OneShotBurst(1.5f, 120);
     confetti.startLifetimeMin = 1.5f;
     confetti.startLifetimeMax = 2.5f;
     confetti.startSpeedMin = look.speedMin;

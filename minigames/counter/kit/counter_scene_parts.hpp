@@ -9,6 +9,7 @@
 namespace platform {
 class Camera;
 class ParticleSystem;
+struct ParticleSettings;
 class World;
 }  // namespace platform
 
@@ -70,6 +71,8 @@ public:
         return queue;
     }
 
+    // Particles thrown all at once, a single time: the rest of the look is the caller's.
+    static platform::ParticleSettings OneShotBurst(float duration, int burstCount);
     // The one-shot burst played when the last customer has left.
     static platform::ParticleSystem& Confetti(platform::World& world, const char* name, platform::Vec3 position,
                                               const ConfettiLook& look);

@@ -120,11 +120,7 @@ Cards BuildCards(World& world) {
     markLook.SetLabelColor({1, 1, 1, 1});
     mark.SetActive(false);
 
-    platform::ParticleSettings dust;
-    dust.duration = 0.4f;
-    dust.looping = false;
-    dust.burstCount = 24;
-    dust.rateOverTime = 0;
+    platform::ParticleSettings dust = Parts::OneShotBurst(0.4f, 24);
     dust.startLifetimeMin = 0.3f;
     dust.startLifetimeMax = 0.6f;
     dust.startSpeedMin = 1.5f;
