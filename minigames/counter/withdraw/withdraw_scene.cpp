@@ -57,6 +57,8 @@ constexpr int SLOT_BILLS = 3;
 constexpr Vec3 SCREEN_POSITION{-13.5f, TABLE_TOP + 1.2f, 47.6f};
 
 constexpr Color INK{0.10f, 0.10f, 0.12f, 1};
+// Slot tags stand over dark trays: light ink reads from the cashier's seat.
+constexpr Color TAG_INK{1.0f, 0.93f, 0.55f, 1};
 constexpr Color SCREEN_GLOW{0.35f, 1.0f, 0.45f, 1};
 
 using Parts = CounterSceneParts;
@@ -108,7 +110,7 @@ void BuildSlot(World& world, Transform& drawer, MoneyType type, float z) {
         }
     // Standing at the front of the compartment, clear of the drawer's edge.
     Text3D(world, "SlotLabel", slot.transform(), {SLOT_SIZE.x * 0.5f - 0.3f, 0.25f, 0}, {0.9f, 0.4f, 0.01f},
-           "$" + std::to_string(face), INK);
+           "$" + std::to_string(face), TAG_INK);
 }
 
 struct Drawer {
