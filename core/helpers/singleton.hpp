@@ -38,6 +38,18 @@ inline void DestroyDuplicate(platform::GameObject& object) {
     object.world().System<DuplicateDestroyer>().Queue(object);
 }
 
+// Makes `self` the registered instance unless another one already is; a duplicate is
+// switched off and destroyed, and false is returned.
+template <class T>
+bool ClaimInstance(platform::Ref<T>& slot, T* self) {
+    if (slot && slot.Get() != self) {
+        DestroyDuplicate(self->gameObject());
+        return false;
+    }
+    slot = self;
+    return true;
+}
+
 // "core::AdController" -> "AdController": the name a created instance's object gets.
 template <class T>
 std::string TypeName() {
@@ -66,11 +78,7 @@ protected:
     virtual void SingletonAwake() {}
 
     void Awake() override {
-        if (_instance && _instance.Get() != static_cast<T*>(this)) {
-            detail::DestroyDuplicate(gameObject());
-            return;
-        }
-        _instance = static_cast<T*>(this);
+        if (!detail::ClaimInstance(_instance, static_cast<T*>(this))) return;
         gameObject().world().DontDestroyOnLoad(gameObject());
         SingletonAwake();
     }
@@ -105,12 +113,7 @@ protected:
     virtual void SingletonAwake() {}
 
     void Awake() override {
-        if (_instance && _instance.Get() != static_cast<T*>(this)) {
-            detail::DestroyDuplicate(gameObject());
-            return;
-        }
-        _instance = static_cast<T*>(this);
-        SingletonAwake();
+        if (detail::ClaimInstance(_instance, static_cast<T*>(this))) SingletonAwake();
     }
 
 private:
