@@ -48,6 +48,14 @@ public:
     // they stay pending and the next flush tries again.
     bool Flush();
     bool hasUnflushedChanges() const { return _clearPending || !_pending.empty(); }
+    // Transactions written to the file since it was opened.
+    int commitCount() const { return _commits; }
+
+    // While a batch is open, flushes are held back and made once when the outermost batch
+    // closes, so that values that belong together reach the file in one transaction.
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch();
+    bool inBatch() const { return _batchDepth > 0; }
 
     // Sorted by key.
     std::vector<std::string> Keys() const;
@@ -63,6 +71,9 @@ private:
     std::map<std::string, std::optional<PrefValue>, std::less<>> _pending;
     bool _clearPending = false;
     bool _writeFailing = false;  // so a full disk logs once, not on every save
+    int _batchDepth = 0;
+    bool _flushHeld = false;
+    int _commits = 0;
 };
 
 }  // namespace platform
