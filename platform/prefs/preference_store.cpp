@@ -98,6 +98,7 @@ bool PreferenceStore::Open(const fs::path& dataDir) {
     _writeFailing = false;
     _flushHeld = false;
     _commits = 0;
+    _wrongKindWarned.clear();
     _path = dataDir / FILE_NAME;
 
     std::string error;
@@ -151,15 +152,23 @@ bool PreferenceStore::ValidKey(std::string_view key, const char* operation) cons
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = _values.find(key);
     if (it == _values.end()) return defaultValue;
-    const int* v = std::get_if<int>(&it->second);
-    return v ? *v : defaultValue;
+    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    WarnWrongKind(key, "a text", "an integer");
+    return defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto it = _values.find(key);
-    if (it != _values.end())
-        if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    if (it == _values.end()) return std::string(defaultValue);
+    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    WarnWrongKind(key, "an integer", "a text");
     return std::string(defaultValue);
+}
+
+void PreferenceStore::WarnWrongKind(std::string_view key, const char* held, const char* wanted) const {
+    if (!_wrongKindWarned.emplace(key).second) return;
+    Log::Warning("preferences: \"" + std::string(key) + "\" holds " + held + " where " + wanted +
+                 " belongs; the default is used");
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }

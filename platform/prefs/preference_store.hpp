@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,8 @@ public:
 private:
     void Set(std::string_view key, PrefValue value);
     bool ValidKey(std::string_view key, const char* operation) const;
+    // One log line per key read as the kind it does not hold.
+    void WarnWrongKind(std::string_view key, const char* held, const char* wanted) const;
 
     PrefsFile _file;
     std::filesystem::path _path;
@@ -74,6 +77,7 @@ private:
     int _batchDepth = 0;
     bool _flushHeld = false;
     int _commits = 0;
+    mutable std::set<std::string, std::less<>> _wrongKindWarned;
 };
 
 }  // namespace platform
