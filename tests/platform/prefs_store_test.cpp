@@ -187,6 +187,55 @@ TEST_F(PrefsStoreTest, EveryFlushReachesTheMainFileSoALostJournalLosesNothing) {
     EXPECT_TRUE(Log::Lines().empty());
 }
 
+// Whatever happens to the journal after a flush - lost, cut short, bytes flipped - the flushed
+// values are in the main file.
+struct JournalDamage {
+    const char* name;
+    void (*damage)(const fs::path& wal);
+};
+
+class PrefsJournalDamageTest : public PrefsStoreTest, public ::testing::WithParamInterface<JournalDamage> {};
+
+TEST_P(PrefsJournalDamageTest, LosesNoFlushedValue) {
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(dir));
+        for (int day = 1; day <= 5; ++day) {
+            store.SetString("KEY_UserData", "{\"Day\":" + std::to_string(day) + "}");
+            store.SetInt("DayIndex", day - 1);
+            ASSERT_TRUE(store.Flush());
+        }
+        // Killed: the file is left as it is, journal and all.
+        const fs::path copy = root / "killed";
+        fs::create_directories(copy);
+        for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal"})
+            if (fs::exists(dir / f)) fs::copy_file(dir / f, copy / f);
+        GetParam().damage(copy / "prefs.sqlite-wal");
+        PreferenceStore reopened;
+        ASSERT_TRUE(reopened.Open(copy));
+        EXPECT_EQ(reopened.GetString("KEY_UserData"), "{\"Day\":5}");
+        EXPECT_EQ(reopened.GetInt("DayIndex", -1), 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journal, PrefsJournalDamageTest,
+    ::testing::Values(JournalDamage{"Lost", [](const fs::path& wal) { fs::remove(wal); }},
+                      JournalDamage{"CutShort",
+                                    [](const fs::path& wal) {
+                                        if (fs::exists(wal)) fs::resize_file(wal, fs::file_size(wal) / 2);
+                                    }},
+                      JournalDamage{"BytesFlipped",
+                                    [](const fs::path& wal) {
+                                        if (!fs::exists(wal)) return;
+                                        std::fstream f(wal, std::ios::binary | std::ios::in | std::ios::out);
+                                        for (std::streamoff at = 40; at < static_cast<std::streamoff>(fs::file_size(wal)); at += 97) {
+                                            f.seekp(at);
+                                            f.put('\x5A');
+                                        }
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PrefsStoreTest, ABatchHoldsItsSavesBackToOneCommit) {
     PreferenceStore store;
     ASSERT_TRUE(store.Open(dir));
