@@ -66,6 +66,9 @@ constexpr float AUDIENCE_AREA_HEIGHT = 10;
 constexpr Vec3 RAIN_POSITION{0, 19, 13};
 constexpr float RAIN_RADIUS = 8.5f;
 
+// The bonus title's ribbon starts this far under its top edge (canvas units).
+constexpr float TITLE_CLEARANCE = 50;
+
 constexpr Color NOTE_GREEN{0.33f, 0.74f, 0.38f, 1};
 constexpr Color NOTE_DARK{0.18f, 0.50f, 0.24f, 1};
 constexpr Color GOLD{1.0f, 0.80f, 0.15f, 1};
@@ -93,14 +96,14 @@ void BuildPlaza(World& world) {
     Transform& b = bank.transform();
     Shape(world, "Facade", b, {0, 6, 0}, VisualShape::Box, {44, 12, 1}, {0.88f, 0.84f, 0.76f, 1});
     Shape(world, "Roof", b, {0, 12.6f, -0.2f}, VisualShape::Box, {46, 1.2f, 1.6f}, {0.70f, 0.66f, 0.58f, 1});
-    Shape(world, "Door", b, {0, 3, -0.6f}, VisualShape::Box, {6, 6, 0.2f}, {0.36f, 0.22f, 0.13f, 1});
+    Shape(world, "Door", b, {0, 2.5f, -0.6f}, VisualShape::Box, {6, 5, 0.2f}, {0.36f, 0.22f, 0.13f, 1});
     for (int i = 0; i < 6; ++i) {
         const float x = -17.5f + 7.0f * static_cast<float>(i);
         if (i == 2 || i == 3) continue;  // the door stands between the middle columns
         Shape(world, ("Column" + std::to_string(i)).c_str(), b, {x, 5.5f, -0.8f}, VisualShape::Capsule, {1.6f, 11, 1.6f},
               {0.95f, 0.93f, 0.88f, 1});
     }
-    Parts::Text3D(world, "BankSign", b, {0, 7.6f, -0.7f}, {14, 2.4f, 0.1f}, "BANK", {0.55f, 0.42f, 0.12f, 1})
+    Parts::Text3D(world, "BankSign", b, {0, 6.7f, -0.7f}, {14, 2.4f, 0.1f}, "BANK", {0.55f, 0.42f, 0.12f, 1})
         .transform()
         .SetRotation(platform::LookRotation(CAMERA_LOOK_AT - CAMERA_POSITION));
 }
@@ -204,11 +207,14 @@ RectTransform& TopAnchored(const char* name, GameObject& parent, Vec2 position, 
 
 void BuildTitle(GameObject& root, LetItRainUIController::SceneData& data) {
     // Out of sight above the screen until it slides in.
-    RectTransform& title = TopAnchored("titleBonusRound", root, {0, 260}, {900, 210});
+    RectTransform& title = TopAnchored("titleBonusRound", root, {0, 260}, {1000, 230});
     auto& group = title.gameObject().AddComponent<platform::CanvasGroup>();
     group.SetBlocksRaycasts(false);
-    AddImage(UiBuilder::CreateStretched("titleRibbon", title.gameObject()), {0.55f, 0.16f, 0.62f, 0.92f}, "ribbon");
-    AddText(UiBuilder::CreateStretched("textBonusRound", title.gameObject()), "BONUS ROUND", 112, GOLD);
+    // Drawn a little below the title's top edge, clear of the hint above it.
+    RectTransform& ribbon = UiBuilder::CreateStretched("titleRibbon", title.gameObject());
+    ribbon.SetOffsetMax({0, -TITLE_CLEARANCE});
+    AddImage(ribbon, {0.55f, 0.16f, 0.62f, 0.92f}, "ribbon");
+    AddText(UiBuilder::CreateStretched("textBonusRound", ribbon.gameObject()), "BONUS ROUND", 104, GOLD);
     data.titleBonusRound = &group;
 }
 
