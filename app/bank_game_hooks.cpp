@@ -19,6 +19,8 @@
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
+#include "minigames/puzzle/letitrain/let_it_rain_player.hpp"
+#include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/remote/local_remote_config.hpp"
 #include "services/services.hpp"
@@ -35,6 +37,7 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
+        {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
     };
 }
 
