@@ -58,7 +58,9 @@ TEST_F(LetItRainTest, TheMeterEmptiesShotByShotAsTheGunFires) {
         EXPECT_LE(ui().fill(), last);
         drops += ui().fill() < last ? 1 : 0;
         last = ui().fill();
-        if (shots == 35) EXPECT_NEAR(ui().fill(), 0.5f, 1e-4f) << "half the shots, half the meter";
+        if (shots == 35) {
+            EXPECT_NEAR(ui().fill(), 0.5f, 1e-4f) << "half the shots, half the meter";
+        }
     }
     EXPECT_EQ(shots, 70);
     EXPECT_GE(drops, 60) << "it steps down with the shots, not at once at the end";
