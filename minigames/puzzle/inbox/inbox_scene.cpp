@@ -69,8 +69,8 @@ GameObject& BuildEmailRow(platform::World& world, platform::Transform* parent) {
     Parts::AddImage(card, WHITE, "", true);
     GameObject& c = card.gameObject();
     platform::Image& profile = Parts::Shape("profileImage", c, {-446, 0}, {116, 116}, WHITE, "avatar");
-    platform::Text& subject = Parts::Label("subjectText", c, {-12, 36}, {700, 56}, "", 40, INK, true, Alignment::MiddleLeft);
-    platform::Text& body = Parts::Label("bodyText", c, {-12, -30}, {700, 84}, "", 30, GREY_INK, false, Alignment::MiddleLeft);
+    platform::Text& subject = Parts::Label("subjectText", c, {-25, 36}, {670, 56}, "", 40, INK, true, Alignment::MiddleLeft);
+    platform::Text& body = Parts::Label("bodyText", c, {-25, -30}, {670, 84}, "", 30, GREY_INK, false, Alignment::MiddleLeft);
     Parts::Shape("divider", c, {0, -InboxScene::ROW_HEIGHT / 2 + 2}, {1080, 3}, DIVIDER);
 
     auto& email = row.AddComponent<SlidingEmail>();
@@ -114,6 +114,12 @@ InboxController& InboxScene::Build(platform::World& world, GameObject& page) {
     RegisterTemplates();
     Parts::AddImage(Parts::Stretched("inboxBackground", page), PAGE);
 
+    // The list before the header: a row collapsing at the top slips under it, not over it.
+    RectTransform& list = Parts::TopBand("emailParent", page, 1920 - HEADER_HEIGHT - 40, HEADER_HEIGHT + 8);
+    auto& layout = list.gameObject().AddComponent<platform::VerticalLayoutGroup>();
+    layout.SetSpacing(ROW_SPACING);
+    layout.SetChildControlWidth(true);
+
     RectTransform& header = Parts::TopBand("inboxHeader", page, HEADER_HEIGHT);
     Parts::AddImage(header, HEADER);
     GameObject& h = header.gameObject();
@@ -122,12 +128,7 @@ InboxController& InboxScene::Build(platform::World& world, GameObject& page) {
     Parts::AddImage(remaining, BADGE, "circle");
     platform::Text& badge = Parts::AddText(Parts::Stretched("textInboxBadge", remaining.gameObject()), "0", 60, WHITE, true);
     Parts::Label("textInboxHelp", h, {0, -82}, {1040, 64},
-                 "Swipe right \xE2\x86\x92 archive    \xE2\x86\x90 Swipe left: delete phishing", 36, WHITE);
-
-    RectTransform& list = Parts::TopBand("emailParent", page, 1920 - HEADER_HEIGHT - 40, HEADER_HEIGHT + 8);
-    auto& layout = list.gameObject().AddComponent<platform::VerticalLayoutGroup>();
-    layout.SetSpacing(ROW_SPACING);
-    layout.SetChildControlWidth(true);
+                 "Swipe \xE2\x86\x92 to archive mail      Swipe \xE2\x86\x90 to delete phishing", 36, WHITE);
 
     platform::Animator& thumbsDown = BuildThumbs("thumbsDown", page, THUMBS_DOWN, true);
     platform::Animator& thumbsUp = BuildThumbs("thumbsUp", page, THUMBS_UP, false);
