@@ -70,8 +70,6 @@ platform::Routine PatternDrawingUIController::ClaimRoutine() {
                                                       core::HapticFeedbackManager::SetHapticImpact(core::ImpactType::Soft);
                                                   });
     co_await count;
-    if (_bonusClaimed) co_return;
-    _bonusClaimed = true;
     core::EventManager::Instance().CurrencyEarned.Raise(PatternDrawingController::BONUS_DEPOSIT_AMOUNT);
     if (PatternEventManager* hub = PatternEventManager::Instance()) hub->TaskCompleted.Raise();
 }

@@ -41,14 +41,11 @@ public:
     // task once counted. It pays once, however often it is opened.
     void ShowAccountPage();
 
-    bool bonusClaimed() const { return _bonusClaimed; }
-
 private:
     platform::Routine ClaimRoutine();
 
     SceneData _scene;
     bool _claimStarted = false;
-    bool _bonusClaimed = false;
 };
 
 }  // namespace puzzle
