@@ -21,6 +21,8 @@
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_player.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
+#include "minigames/puzzle/pattern/pattern_drawing_player.hpp"
+#include "minigames/puzzle/pattern/pattern_drawing_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/remote/local_remote_config.hpp"
 #include "services/services.hpp"
@@ -36,6 +38,7 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Stamp, &counter::BuildStampScene, &counter::MakeStampPlayer},
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
+        {core::GameType::PatternDrawing, &puzzle::BuildPatternDrawingScene, &puzzle::MakePatternDrawingPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
         {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
     };
