@@ -19,6 +19,8 @@
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
+#include "minigames/desk/robbery/robbery_player.hpp"
+#include "minigames/desk/robbery/robbery_scene.hpp"
 #include "minigames/puzzle/vault/vault_player.hpp"
 #include "minigames/puzzle/vault/vault_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
@@ -37,6 +39,7 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
         {core::GameType::VaultUnlock, &puzzle::BuildVaultUnlockScene, &puzzle::MakeVaultPlayer},
+        {core::GameType::Robbery, &desk::BuildRobberyScene, &desk::MakeRobberyPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
     };
 }
