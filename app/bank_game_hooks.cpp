@@ -15,6 +15,8 @@
 #include "core/ui/ui_controller.hpp"
 #include "minigames/counter/deposit/deposit_player.hpp"
 #include "minigames/counter/deposit/deposit_scene.hpp"
+#include "minigames/counter/drivethru/drivethru_player.hpp"
+#include "minigames/counter/drivethru/drivethru_scene.hpp"
 #include "minigames/counter/stamp/stamp_player.hpp"
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
@@ -37,6 +39,7 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
         {core::GameType::Sorting, &desk::BuildSortingScene, &desk::MakeSortingPlayer},
+        {core::GameType::DriveThru, &counter::BuildDriveThruScene, &counter::MakeDriveThruPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
     };
 }

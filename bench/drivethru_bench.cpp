@@ -1,9 +1,11 @@
-// A frame of the Drive-thru scene at its busiest: a car at the window being paid, a dozen bills
-// flying into the tube's carrier while the finger carries the next bill over the desk, the
-// drawer's screen and the interface live, at 1/60 s.
+// Frames of the Drive-thru scene at its busiest, at 1/60 s: a car at the window being paid, a
+// dozen bills flying into the tube's carrier while the finger carries the next bill over the
+// desk, with the drawer's screen and the interface live; and the check being signed, the
+// finger drawing across the pad's canvas every frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bench/alloc_counter.hpp"
@@ -16,6 +18,7 @@
 #include "minigames/counter/drivethru/drive_thru_customer_controller.hpp"
 #include "minigames/counter/drivethru/drive_thru_event_manager.hpp"
 #include "minigames/counter/drivethru/drivethru_scene.hpp"
+#include "minigames/desk/signature/signature_pad_view.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/edges/edges.hpp"
 #include "platform/input/input.hpp"
@@ -46,7 +49,8 @@ struct DriveThruWindow {
     ScriptedTouchSource fingers;
     counter::DriveThruCashierController* cashier = nullptr;
 
-    DriveThruWindow() {
+    // With `pay`, the check is signed and bills are paid; otherwise it stops with the pad up.
+    explicit DriveThruWindow(bool pay) {
         Log::SetEcho(false);
         Random::Seed(12345);
         PlayerPrefs::Use(nullptr);
@@ -62,6 +66,7 @@ struct DriveThruWindow {
         lane->customers.front()->Data->MoneyAmount = 1000000;
         cashier = world.FindObjectOfType<counter::DriveThruCashierController>();
         for (int i = 0; i < 600 && !cashier->awaitingSignature(); ++i) world.Step(FRAME);
+        if (!pay) return;
         // The signature's end, as the canvas raises it.
         counter::DriveThruEventManager::Instance()->SignCompleted.Raise();
         for (int i = 0; i < 60; ++i) world.Step(FRAME);
@@ -90,7 +95,7 @@ struct DriveThruWindow {
 };
 
 void BM_DriveThruFrameBillsIntoTheTubeAndABillInHand(benchmark::State& state) {
-    DriveThruWindow window;
+    DriveThruWindow window(true);
     const Vec2 a{380, 700}, b{700, 700};
     bool left = true;
     auto step = [&] {
@@ -111,6 +116,37 @@ void BM_DriveThruFrameBillsIntoTheTubeAndABillInHand(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(window.world.System<TweenSystem>().ActiveCount());
 }
 BENCHMARK(BM_DriveThruFrameBillsIntoTheTubeAndABillInHand)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The pad's canvas painted under a finger that sweeps to and fro across it, a segment a frame.
+void BM_DriveThruFrameSigningTheCheck(benchmark::State& state) {
+    DriveThruWindow window(false);
+    const std::optional<desk::SignaturePadView::OnScreen> pad = desk::SignaturePadView::Find(window.world);
+    if (!pad) {
+        state.SkipWithError("the pad did not come up");
+        return;
+    }
+    const std::vector<Vec2> stroke = desk::SignaturePadView::Stroke(*pad, 60);
+    window.fingers.Down(0, stroke.front());
+    window.world.Step(FRAME);
+    std::size_t i = 1;
+    int direction = 1;
+    auto step = [&] {
+        window.fingers.Move(0, stroke[i]);
+        if (i + 1 == stroke.size() || (i == 0 && direction < 0)) direction = -direction;
+        i = static_cast<std::size_t>(static_cast<int>(i) + direction);
+        window.world.Step(FRAME);
+    };
+    for (int k = 0; k < 120; ++k) step();
+    const std::uint64_t before = AllocationCount();
+    for (int k = 0; k < 600; ++k) step();
+    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / 600;
+    for (auto _ : state) step();
+    state.counters["pad_open"] = desk::SignaturePadView::Find(window.world) ? 1 : 0;
+}
+BENCHMARK(BM_DriveThruFrameSigningTheCheck)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

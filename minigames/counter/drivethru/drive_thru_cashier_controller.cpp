@@ -8,11 +8,14 @@
 #include "minigames/counter/drivethru/drive_thru_customer.hpp"
 #include "minigames/counter/drivethru/drive_thru_desk_controller.hpp"
 #include "minigames/counter/drivethru/drive_thru_event_manager.hpp"
+#include "minigames/counter/drivethru/drive_thru_sign_controller.hpp"
+#include "minigames/desk/signature/document.hpp"
 #include "minigames/counter/kit/money_factory.hpp"
 #include "platform/animator/animator.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/log/log.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/render/visual.hpp"
 #include "platform/tween/tweens.hpp"
 
@@ -40,11 +43,17 @@ void DriveThruCashierController::Init() {
         _signCheckInitialScale = t.localScale();
         _signCheckInitialPosition = t.localPosition();
         _signCheckInitialEulerAngles = t.localEulerAngles();
+        _signDocument = check->GetComponent<desk::Document>();
+        _signRenderer = check->GetComponentInChildren<platform::SpriteRenderer>(true);
+        if (platform::SpriteRenderer* renderer = _signRenderer.Get()) _signSprite = renderer->sprite();
+        if (!_signDocument || !_signRenderer) platform::Log::Error("the drive-thru check has no place for a signature");
     } else {
         platform::Log::Error("the drive-thru cashier has no check to print");
     }
     if (DriveThruDeskController* desk = _scene.desk.Get()) desk->Init();
     else platform::Log::Error("the drive-thru cashier has no drawer");
+    if (DriveThruSignController* sign = _scene.sign.Get()) sign->Init();
+    else platform::Log::Error("the drive-thru cashier has no signature pad");
     // Looked up once: a touch costs no name search.
     _moneySlotMask = platform::LayerMask::GetMask({MONEY_SLOT_LAYER});
     _deskMask = platform::LayerMask::GetMask({DESK_LAYER});
@@ -89,6 +98,9 @@ void DriveThruCashierController::ShowCheck() {
     platform::Move(check->transform(), CHECK_SHOW_POSITION, CHECK_ANIMATION_DURATION);
     platform::Rotate(check->transform(), CHECK_SHOW_EULER, CHECK_ANIMATION_DURATION).OnComplete([this] {
         _awaitingSignature = true;
+        desk::Document* document = _signDocument.Get();
+        DriveThruEventManager* hub = DriveThruEventManager::Instance();
+        if (document && hub) hub->ShowCheckAnimationCompleted.Raise(*document);
     });
 }
 
@@ -124,6 +136,8 @@ void DriveThruCashierController::HideCheck() {
             t.SetLocalScale(_signCheckInitialScale);
             t.SetLocalEulerAngles(_signCheckInitialEulerAngles);
             t.SetLocalPosition(_signCheckInitialPosition);
+            // The signature is wiped: the next check comes in blank.
+            if (platform::SpriteRenderer* renderer = _signRenderer.Get()) renderer->SetSprite(_signSprite);
         });
 }
 

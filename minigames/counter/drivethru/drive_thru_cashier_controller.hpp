@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "minigames/counter/kit/drawer_money_slot_event_handler.hpp"
 #include "minigames/counter/kit/money_type.hpp"
@@ -13,13 +14,20 @@
 
 namespace platform {
 class Animator;
+class Sprite;
+class SpriteRenderer;
 class Visual;
 }  // namespace platform
+
+namespace desk {
+class Document;
+}
 
 namespace counter {
 
 class DriveThruCustomer;
 class DriveThruDeskController;
+class DriveThruSignController;
 
 // The cashier at the window: prints the car's check, has the tube bring it in and shows it to
 // be signed, then pays the amount out bill by bill from the drawer into the tube, which
@@ -53,12 +61,13 @@ public:
     // Scene data.
     struct SceneData {
         platform::Ref<DriveThruDeskController> desk;
+        platform::Ref<DriveThruSignController> sign;
         // The tube: triggers TRIGGER_TO_CASHIER / TRIGGER_TO_CUSTOMER, events at either end.
         platform::Ref<platform::Animator> bankAnimator;
         // Where accepted bills are laid in the tube, and what they are made children of.
         platform::Ref<platform::GameObject> billsPositionRef;
         platform::Ref<platform::GameObject> billsParent;
-        // The check and the name and amount printed on it.
+        // The check (with the Document its signature goes on) and the name and amount printed on it.
         platform::Ref<platform::GameObject> signCheck;
         platform::Ref<platform::Visual> textName;
         platform::Ref<platform::Visual> textAmount;
@@ -111,6 +120,10 @@ private:
     platform::Vec3 _signCheckInitialPosition{0, 0, 0};
     platform::Vec3 _signCheckInitialEulerAngles{0, 0, 0};
     platform::Ref<DriveThruCustomer> _currentCustomer;
+    platform::Ref<desk::Document> _signDocument;
+    platform::Ref<platform::SpriteRenderer> _signRenderer;
+    // How the check looks unsigned.
+    std::shared_ptr<const platform::Sprite> _signSprite;
     bool _awaitingSignature = false;
     bool _returning = false;
     // Which refused bill's flight is the current one: a bill is pooled and comes back as

@@ -11,11 +11,14 @@
 #include "minigames/counter/drivethru/drive_thru_customer_controller.hpp"
 #include "minigames/counter/drivethru/drive_thru_desk_controller.hpp"
 #include "minigames/counter/drivethru/drive_thru_event_manager.hpp"
+#include "minigames/counter/drivethru/drive_thru_sign_controller.hpp"
 #include "minigames/counter/drivethru/drive_thru_ui_controller.hpp"
 #include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "minigames/counter/kit/counter_templates.hpp"
 #include "minigames/counter/kit/drawer_money_slot_event_handler.hpp"
 #include "minigames/counter/kit/money_factory.hpp"
+#include "minigames/desk/signature/document.hpp"
+#include "minigames/desk/signature/signature_pad_parts.hpp"
 #include "platform/animator/animator.hpp"
 #include "platform/animator/animator_controller.hpp"
 #include "platform/camera/camera.hpp"
@@ -24,6 +27,7 @@
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/layers.hpp"
 #include "platform/render/material_library.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/render/visual.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/canvas.hpp"
@@ -74,6 +78,10 @@ constexpr double TUBE_DEPARTURE_DELAY = DriveThruCashierController::MONEY_FLY_DU
 
 // The check lies on the carrier until it is shown.
 constexpr Vec3 CHECK_SIZE{0.26f, 0.115f, 0.002f};
+// The signature on the check: the canvas's picture about 15 cm wide, over the signing line.
+constexpr float SIGNATURE_PIXELS_PER_METRE = desk::SignaturePadParts::CANVAS_WIDTH / 0.15f;
+// The pad comes up below the check, over the drawer, which is not in use while signing.
+constexpr desk::SignaturePadParts::Placement PAD_PLACEMENT{{540, 460}, 860};
 
 // Cars, in the car's own frame: x across (the driver's side toward the bank is -x), z along.
 constexpr Vec3 CAR_BODY_SIZE{1.8f, 0.62f, 4.3f};
@@ -300,6 +308,10 @@ Tube BuildTube(World& world) {
     Visual& name = Parts::Text3D(world, "textName", check.transform(), {-0.045f, 0.014f, -0.0014f}, {0.15f, 0.022f, 0.0005f}, "", INK);
     Visual& amount = Parts::Text3D(world, "textAmount", check.transform(), {0.085f, 0.014f, -0.0014f}, {0.07f, 0.026f, 0.0005f}, "", INK);
     Box(world, "SignLine", &check.transform(), {0.03f, -0.04f, -0.0012f}, {0.16f, 0.002f, 0.0005f}, INK);
+    GameObject& signature = Parts::Object(world, "CheckSignature", &check.transform(), {0.03f, -0.022f, -0.0016f});
+    auto& signatureLook = signature.AddComponent<platform::SpriteRenderer>();
+    signatureLook.SetDrawOrder(3);
+    check.AddComponent<desk::Document>().SetSignSprite(signatureLook, SIGNATURE_PIXELS_PER_METRE);
     check.SetActive(false);
 
     t.animator = &animator;
@@ -334,9 +346,14 @@ void BuildDriveThruScene(World& world) {
     Drawer drawer = BuildDrawer(world);
     Tube tube = BuildTube(world);
 
+    desk::SignaturePadParts::Pad pad = desk::SignaturePadParts::Build(world, PAD_PLACEMENT);
+    auto& sign = Parts::Object(world, "SignController", nullptr, {0, 0, 0}).AddComponent<DriveThruSignController>();
+    sign.SetSceneData(std::move(pad.data));
+
     auto& cashier = Parts::Object(world, "Cashier", nullptr, {0, 0, 0}).AddComponent<DriveThruCashierController>();
     DriveThruCashierController::SceneData cashierData;
     cashierData.desk = drawer.desk;
+    cashierData.sign = &sign;
     cashierData.bankAnimator = tube.animator;
     cashierData.billsPositionRef = tube.billsPositionRef;
     cashierData.billsParent = tube.carrier;

@@ -12,6 +12,7 @@
 #include "minigames/counter/drivethru/drive_thru_event_manager.hpp"
 #include "minigames/counter/drivethru/drive_thru_ui_controller.hpp"
 #include "minigames/counter/drivethru/drivethru_scene.hpp"
+#include "minigames/desk/signature/signature_pad_view.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/render/visual.hpp"
 #include "counter_scene_fixture.hpp"
@@ -34,21 +35,21 @@ protected:
         _listening += h.CustomerReachedExit.Add([this] { ++exits; });
         _listening += h.MoneyPlacedToTube.Add([this](int v) { tube.push_back(v); });
     }
-    // Built, started, and the first car's check shown to be signed.
-    void BuildAndAwaitCheck(int difficultyIndex = 0) {
-        Build(difficultyIndex);
-        Start();
-        ASSERT_TRUE(AwaitCheck());
-    }
-    // Up to the drawer being set for the car at the window.
-    void BuildAndServe(int difficultyIndex = 0) {
-        BuildAndAwaitCheck(difficultyIndex);
-        Sign();
-    }
-
     bool AwaitCheck() { return RunUntil([this] { return cashier().awaitingSignature(); }, 6); }
-    // What the canvas raises when a signature is finished.
-    void Sign() { dtHub().SignCompleted.Raise(); }
+    // A stroke across the pad, as a finger signs.
+    void Sign() {
+        const std::optional<desk::SignaturePadView::OnScreen> pad = desk::SignaturePadView::Find(world);
+        ASSERT_TRUE(pad.has_value()) << "no pad to sign on";
+        const std::vector<platform::Vec2> stroke = desk::SignaturePadView::Stroke(*pad, 12);
+        fingers.Down(0, stroke.front());
+        Frame();
+        for (std::size_t i = 1; i < stroke.size(); ++i) {
+            fingers.Move(0, stroke[i]);
+            Frame();
+        }
+        fingers.Up(0, stroke.back());
+        Frame();
+    }
 
     counter::DriveThruEventManager& dtHub() { return *counter::DriveThruEventManager::Instance(); }
     counter::DriveThruController& controller() { return *world.FindObjectOfType<counter::DriveThruController>(); }

@@ -7,7 +7,9 @@
 #include "platform/edges/edges.hpp"
 #include "platform/edges/recording_haptics.hpp"
 #include "platform/particles/particle_recorder.hpp"
+#include "minigames/desk/signature/document.hpp"
 #include "platform/render/material_library.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/resources/pool.hpp"
 #include "platform/tween/tween.hpp"
 #include "drivethru_fixture.hpp"
@@ -118,10 +120,37 @@ TEST_F(DriveThruServe, SigningPutsTheCheckAwayAndSetsTheDrawerWhoseScreenLightsU
     EXPECT_EQ(check->transform().localScale(), platform::Vec3(1));
     EXPECT_EQ(check->transform().parent(), &world.Find("TubeCarrier")->transform());
 
-    // A second signature for the same check sets nothing up again.
+    // A second signature's end for the same check sets nothing up again.
     DragBill(50);
-    Sign();
+    dtHub().SignCompleted.Raise();
     EXPECT_EQ(Screen(), "$37");
+}
+
+TEST_F(DriveThruTest, TheSignatureGoesOntoTheCheckAndIsWipedWhenTheCheckIsPutAway) {
+    Build();
+    Start();
+    ASSERT_TRUE(AwaitCheck());
+    auto* signature = world.Find("CheckSignature")->GetComponent<platform::SpriteRenderer>();
+    EXPECT_EQ(signature->sprite(), nullptr);
+    ASSERT_TRUE(desk::SignaturePadView::Find(world).has_value());
+    // A stroke beside the pad signs nothing.
+    fingers.Down(0, {540, 1500});
+    Frame();
+    fingers.Move(0, {700, 1500});
+    Frame();
+    fingers.Up(0, {700, 1500});
+    Frame();
+    EXPECT_TRUE(cashier().awaitingSignature());
+    EXPECT_FALSE(cashier().listening());
+
+    Sign();
+    EXPECT_FALSE(desk::SignaturePadView::Find(world).has_value());
+    EXPECT_FALSE(cashier().awaitingSignature());
+    ASSERT_NE(signature->sprite(), nullptr);
+    EXPECT_EQ(signature->sprite(), world.Find("SignCheck")->GetComponent<desk::Document>()->signature());
+    Seconds(DriveThruCashierController::CHECK_ANIMATION_DURATION + 2 * FRAME);
+    EXPECT_EQ(signature->sprite(), nullptr);
+    EXPECT_FALSE(world.Find("SignCheck", true)->activeSelf());
 }
 
 struct PayStep {
