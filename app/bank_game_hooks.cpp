@@ -23,6 +23,10 @@
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
 #include "minigames/desk/sorting/sorting_player.hpp"
 #include "minigames/desk/sorting/sorting_scene.hpp"
+#include "minigames/puzzle/letitrain/let_it_rain_player.hpp"
+#include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
+#include "minigames/puzzle/pattern/pattern_drawing_player.hpp"
+#include "minigames/puzzle/pattern/pattern_drawing_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/remote/local_remote_config.hpp"
 #include "services/services.hpp"
@@ -40,7 +44,9 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
         {core::GameType::Sorting, &desk::BuildSortingScene, &desk::MakeSortingPlayer},
         {core::GameType::DriveThru, &counter::BuildDriveThruScene, &counter::MakeDriveThruPlayer},
+        {core::GameType::PatternDrawing, &puzzle::BuildPatternDrawingScene, &puzzle::MakePatternDrawingPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
+        {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
     };
 }
 
