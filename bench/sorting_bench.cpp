@@ -95,7 +95,7 @@ void BM_SortingFrameTwentyFiveBillsFlyingAndAStackDragged(benchmark::State& stat
     desk.DropOnItsCompartment(0);
     // Every bill sent; then each flight is stretched so that all 25 keep flying.
     for (int i = 0; i < 40 && desk.placed == 0; ++i) desk.world.Step(FRAME);
-    std::vector<GameObject*> bills = desk.world.FindAll(counter::CurrencyTemplates::BILL_OBJECT_NAME, false);
+    std::vector<GameObject*> bills = desk.world.FindAll(counter::CurrencyTemplates::BillName(desk.Slot(0).Type()), false);
     const Vec3 above = bills.front()->transform().position() + Vec3(0, 3, 0);
     for (GameObject* b : bills) core::ExtensionMethods::MoveMoney(b->transform(), above, LONG_SECONDS);
     // The next stack in the hand, swept to and fro over the desk.

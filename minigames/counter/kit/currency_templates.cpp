@@ -25,7 +25,7 @@ constexpr Color BAND{0.96f, 0.93f, 0.82f, 1};
 constexpr float BAND_WIDTH = 0.22f;
 
 GameObject& BuildBill(World& world, Transform* parent, CurrencyType type) {
-    GameObject& bill = world.CreateObject(CurrencyTemplates::BILL_OBJECT_NAME, parent);
+    GameObject& bill = world.CreateObject(CurrencyTemplates::BillName(type), parent);
     const Vec3 size = CurrencyTemplates::BILL_SIZE;
     GameObject& model = CounterSceneParts::Object(world, CurrencyTemplates::MODEL_OBJECT_NAME, &bill.transform(),
                                                   {0, -size.y * 0.5f, 0});
@@ -34,7 +34,7 @@ GameObject& BuildBill(World& world, Transform* parent, CurrencyType type) {
 }
 
 GameObject& BuildStack(World& world, Transform* parent, CurrencyType type) {
-    GameObject& stack = world.CreateObject(CurrencyTemplates::STACK_OBJECT_NAME, parent);
+    GameObject& stack = world.CreateObject(CurrencyTemplates::StackName(type), parent);
     const float height = MoneyFactory::MONEY_THICKNESS * static_cast<float>(CurrencyTemplates::STACK_BILLS);
     const Vec3 size{CurrencyTemplates::BILL_SIZE.x, height, CurrencyTemplates::BILL_SIZE.z};
     GameObject& model = CounterSceneParts::Object(world, CurrencyTemplates::MODEL_OBJECT_NAME, &stack.transform(),
@@ -52,6 +52,14 @@ Color CurrencyTemplates::ColourOf(CurrencyType type) {
     for (std::size_t i = 0; i < COLOUR_TYPES.size(); ++i)
         if (COLOUR_TYPES[i] == type) return COLOURS[i];
     return Color::White();
+}
+
+std::string CurrencyTemplates::BillName(CurrencyType type) {
+    return BILL_NAME_PREFIX + std::string(CurrencyTypeName(type));
+}
+
+std::string CurrencyTemplates::StackName(CurrencyType type) {
+    return STACK_NAME_PREFIX + std::string(CurrencyTypeName(type));
 }
 
 void CurrencyTemplates::Register() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "minigames/counter/kit/currency_type.hpp"
 #include "platform/math/math.hpp"
@@ -15,8 +16,9 @@ public:
     static constexpr platform::Vec3 BILL_SIZE{1.25f, 0.003f, 0.53f};
     // Bills in one stack; the stack is as tall as that many bills laid on one another.
     static constexpr int STACK_BILLS = 25;
-    static constexpr const char* BILL_OBJECT_NAME = "ColourBill";
-    static constexpr const char* STACK_OBJECT_NAME = "MoneyStack";
+    // Objects are named after their templates ("Currency_Blue", "MoneyStack_Blue"), as bills are.
+    static constexpr const char* BILL_NAME_PREFIX = "Currency_";
+    static constexpr const char* STACK_NAME_PREFIX = "MoneyStack_";
     // The child that carries the colour, and hops when the money is thrown.
     static constexpr const char* MODEL_OBJECT_NAME = "Model";
 
@@ -26,6 +28,8 @@ public:
         platform::Color{0.20f, 0.72f, 0.28f, 1}};
     // The colour of a currency; white for Random or a value outside the enumeration.
     static platform::Color ColourOf(CurrencyType type);
+    static std::string BillName(CurrencyType type);
+    static std::string StackName(CurrencyType type);
 
     // Both kinds' origin is their top face, so bills laid MONEY_THICKNESS apart below a
     // stack's origin fill exactly the space the stack took.

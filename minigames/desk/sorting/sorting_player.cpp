@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "minigames/counter/kit/currency_templates.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object/world.hpp"
@@ -13,7 +14,6 @@ namespace {
 constexpr int FINGER = 0;
 constexpr const char* CASE_NAME = "MoneyCase";
 constexpr const char* LID_NAME = "CaseLid";
-constexpr const char* STACK_NAME = "MoneyStack";
 constexpr const char* DRAWER_NAME = "Drawer";
 constexpr const char* TAG_NAME = "SlotTag";
 constexpr const char* FLOOR_NAME = "SlotFloor";
@@ -48,7 +48,7 @@ void CollectStacks(const platform::Transform& t, std::vector<SortingPlayer::Colo
     for (const platform::Transform* child : t.children()) {
         const platform::GameObject& g = child->gameObject();
         if (!g.activeInHierarchy()) continue;
-        if (g.name() == STACK_NAME) {
+        if (g.name().starts_with(counter::CurrencyTemplates::STACK_NAME_PREFIX)) {
             if (const platform::Visual* look = FirstDrawn(*child))
                 if (std::optional<platform::Vec2> screen = OnScreen(look->transform().position()))
                     out.push_back({look->ResolvedColor(), *screen});

@@ -24,7 +24,10 @@ platform::ObjectPool& StackPool(CurrencyType type) { return platform::Pools::Get
 platform::ObjectPool& BillPool(CurrencyType type) { return platform::Pools::Get(MoneyFactory::CurrencyPath(type)); }
 
 std::vector<platform::GameObject*> LiveBills(platform::World& world) {
-    return world.FindAll(counter::CurrencyTemplates::BILL_OBJECT_NAME, false);
+    std::vector<platform::GameObject*> bills;
+    for (CurrencyType type : {CurrencyType::Orange, CurrencyType::Blue, CurrencyType::Green})
+        for (platform::GameObject* bill : world.FindAll(counter::CurrencyTemplates::BillName(type), false)) bills.push_back(bill);
+    return bills;
 }
 
 struct StackCount {
