@@ -45,7 +45,11 @@ constexpr Vec2 SCREEN_SIZE{1080, 1100};
 // In the screen's frame.
 constexpr float GROUND_Y = -330;
 constexpr float AVATAR_X = -300;
-constexpr float TILE_OVERLAP = 4;
+// Tiles overlap their neighbours a little so no seam shows where they meet; the ground more
+// than the sky, so the sky's soft edge never lies over the ground.
+constexpr float SKY_OVERLAP = 4;
+constexpr float GROUND_OVERLAP = 12;
+constexpr float GRASS_HEIGHT = 28;
 constexpr Vec2 AVATAR_SIZE{90, 150};
 // The avatar's and the enemies' trigger boxes are a little inside their looks, so a near miss
 // that looks clear is clear.
@@ -114,19 +118,21 @@ RectTransform& Standing(const char* name, GameObject& parent, Vec2 foot, Vec2 si
 RectTransform& BackgroundTile(GameObject& parent, const char* name, float x, bool second) {
     RectTransform& rt = UiBuilder::CreateElement(name, parent, {x, 0}, SCREEN_SIZE);
     GameObject& tile = rt.gameObject();
-    // A little wider than the tile, so no seam shows where two tiles meet.
-    Decor(tile, "Sky", {0, 0}, {SCREEN_SIZE.x + TILE_OVERLAP, SCREEN_SIZE.y}, SKY);
+    Decor(tile, "Sky", {0, 0}, {SCREEN_SIZE.x + SKY_OVERLAP, SCREEN_SIZE.y}, SKY);
     const float flip = second ? -1.0f : 1.0f;
     Decor(tile, "Cloud", {flip * -260, 380}, {220, 70}, CLOUD, "pill");
     Decor(tile, "Cloud", {flip * -200, 420}, {120, 60}, CLOUD, "round");
     Decor(tile, "Cloud", {flip * 260, 300}, {180, 56}, CLOUD, "pill");
-    // Each inside its own tile, so the next tile never cuts one off.
-    Decor(tile, "Hill", {flip * -300, GROUND_Y + 10}, {480, 300}, HILL_FAR, "round");
-    Decor(tile, "Hill", {flip * 230, GROUND_Y + 10}, {620, 420}, HILL_FAR, "round");
+    // Each well inside its own tile, so the next tile's edge never cuts one off.
+    Decor(tile, "Hill", {flip * -290, GROUND_Y + 10}, {460, 300}, HILL_FAR, "round");
+    Decor(tile, "Hill", {flip * 215, GROUND_Y + 10}, {600, 420}, HILL_FAR, "round");
     Decor(tile, "Hill", {flip * -20, GROUND_Y}, {400, 200}, HILL_NEAR, "round");
-    const float groundHeight = SCREEN_SIZE.y / 2 + GROUND_Y;
-    Decor(tile, "Soil", {0, GROUND_Y - groundHeight / 2}, {SCREEN_SIZE.x + TILE_OVERLAP, groundHeight}, SOIL);
-    Decor(tile, "Grass", {0, GROUND_Y - 14}, {SCREEN_SIZE.x + TILE_OVERLAP, 28}, GRASS);
+    // The grass band, and the soil under it (not behind it, so that the soft ends of the two
+    // never lie over each other).
+    const float soilHeight = SCREEN_SIZE.y / 2 + GROUND_Y - GRASS_HEIGHT;
+    Decor(tile, "Grass", {0, GROUND_Y - GRASS_HEIGHT / 2}, {SCREEN_SIZE.x + GROUND_OVERLAP, GRASS_HEIGHT}, GRASS);
+    Decor(tile, "Soil", {0, GROUND_Y - GRASS_HEIGHT - soilHeight / 2}, {SCREEN_SIZE.x + GROUND_OVERLAP, soilHeight},
+          SOIL);
     for (int i = 0; i < 6; ++i)
         Decor(tile, "Stone", {-470.0f + 190.0f * static_cast<float>(i) + flip * 30, GROUND_Y - 70.0f - 40.0f * static_cast<float>(i % 2)},
               {46, 24}, SOIL_DARK, "round");
