@@ -12,20 +12,38 @@
 namespace platform {
 namespace {
 
-template <class Test>
-std::vector<Collider*> Collect(LayerMask mask, Test&& test) {
-    std::vector<Collider*> out;
-    if (!World::Exists()) return out;
+// Calls `found` with every live 2D collider on the mask whose shape passes `test`, in the
+// registry's order.
+template <class Test, class Found>
+void ForEachMatch(LayerMask mask, Test&& test, Found&& found) {
+    if (!World::Exists()) return;
     const ColliderRegistry* registry = World::Get().FindSystem<ColliderRegistry>();
-    if (!registry) return out;
+    if (!registry) return;
     for (Collider* c : registry->colliders()) {
         if (!c->is2D() || !c->IsLive() || !mask.Contains(c->gameObject().layer())) continue;
         if (c->isTrigger() && !Physics::queriesHitTriggers()) continue;
-        if (test(static_cast<BoxCollider2D&>(*c).WorldShape())) out.push_back(c);
+        if (test(static_cast<BoxCollider2D&>(*c).WorldShape())) found(c);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](Collider* a, Collider* b) { return a->transform().position().z < b->transform().position().z; });
+}
+
+float Depth(const Collider* c) { return c->transform().position().z; }
+
+template <class Test>
+std::vector<Collider*> Collect(LayerMask mask, Test&& test) {
+    std::vector<Collider*> out;
+    ForEachMatch(mask, test, [&](Collider* c) { out.push_back(c); });
+    std::stable_sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return Depth(a) < Depth(b); });
     return out;
+}
+
+// The first of Collect's order without building the list: a finger on a canvas asks every frame.
+template <class Test>
+Collider* Nearest(LayerMask mask, Test&& test) {
+    Collider* nearest = nullptr;
+    ForEachMatch(mask, test, [&](Collider* c) {
+        if (!nearest || Depth(c) < Depth(nearest)) nearest = c;
+    });
+    return nearest;
 }
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
@@ -41,8 +59,11 @@ std::vector<Collider*> Physics2D::OverlapPointAll(Vec2 point, LayerMask mask) {
 }
 
 Collider* Physics2D::OverlapPoint(Vec2 point, LayerMask mask) {
-    auto all = OverlapPointAll(point, mask);
-    return all.empty() ? nullptr : all.front();
+    if (!Finite(point)) {
+        Log::Error("2D overlap ignored: the point is not finite");
+        return nullptr;
+    }
+    return Nearest(mask, [&](const WorldRect& r) { return Contains(r, point); });
 }
 
 std::vector<Collider*> Physics2D::OverlapRectAll(Vec2 center, Vec2 size, LayerMask mask) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ TEST_F(CardTable, OverlapPointPicksTheFrontmostMatchOnTheMask) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(Name(all[0]), "pen");
     EXPECT_EQ(Name(all[1]), "paper");
+}
+
+TEST_F(CardTable, OverlapPointAtEqualDepthsPicksTheFirstMadeAsTheFullListDoes) {
+    Card("note", {20, 0, 2}, {4, 4}, ui);
+    Card("sticker", {21, 0, 2}, {4, 4}, tool);
+    EXPECT_EQ(Name(Physics2D::OverlapPoint({20.5f, 0})), "note");
+    EXPECT_EQ(Name(Physics2D::OverlapPointAll({20.5f, 0}).front()), "note");
+    Log::Clear();
+    EXPECT_EQ(Physics2D::OverlapPoint({NAN, 0}), nullptr);
+    EXPECT_TRUE(Log::Contains("2D overlap ignored"));
 }
 
 TEST_F(CardTable, OverlapRectFindsWhatTheAreaTouches) {
