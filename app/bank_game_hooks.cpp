@@ -19,6 +19,8 @@
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
+#include "minigames/desk/signdocs/sign_docs_player.hpp"
+#include "minigames/desk/signdocs/sign_docs_scene.hpp"
 #include "minigames/puzzle/break/break_player.hpp"
 #include "minigames/puzzle/break/break_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
@@ -37,6 +39,7 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
         {core::GameType::Break, &puzzle::BuildBreakScene, &puzzle::MakeBreakPlayer},
+        {core::GameType::SignDocs, &desk::BuildSignDocsScene, &desk::MakeSignDocsPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
     };
 }
