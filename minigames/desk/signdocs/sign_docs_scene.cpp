@@ -182,7 +182,7 @@ platform::ParticleSystem& BuildConfetti(World& world) {
     confetti.startLifetimeMax = 2.5f;
     confetti.startSpeedMin = 7;
     confetti.startSpeedMax = 12;
-    confetti.startSize = 0.3f;
+    confetti.startSize = 0.22f;
     confetti.startColor = {1.0f, 0.84f, 0.2f, 1};
     confetti.gravityModifier = 0.6f;
     confetti.spreadAngle = 40;
