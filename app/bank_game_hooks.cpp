@@ -23,8 +23,12 @@
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
 #include "minigames/desk/robbery/robbery_player.hpp"
 #include "minigames/desk/robbery/robbery_scene.hpp"
+#include "minigames/desk/signdocs/sign_docs_player.hpp"
+#include "minigames/desk/signdocs/sign_docs_scene.hpp"
 #include "minigames/desk/sorting/sorting_player.hpp"
 #include "minigames/desk/sorting/sorting_scene.hpp"
+#include "minigames/puzzle/break/break_player.hpp"
+#include "minigames/puzzle/break/break_scene.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_player.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
 #include "minigames/puzzle/pattern/pattern_drawing_player.hpp"
@@ -51,6 +55,8 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::PatternDrawing, &puzzle::BuildPatternDrawingScene, &puzzle::MakePatternDrawingPlayer},
         {core::GameType::VaultUnlock, &puzzle::BuildVaultUnlockScene, &puzzle::MakeVaultPlayer},
         {core::GameType::Robbery, &desk::BuildRobberyScene, &desk::MakeRobberyPlayer},
+        {core::GameType::Break, &puzzle::BuildBreakScene, &puzzle::MakeBreakPlayer},
+        {core::GameType::SignDocs, &desk::BuildSignDocsScene, &desk::MakeSignDocsPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
         {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
     };
