@@ -13,6 +13,8 @@
 #include "core/input/input_controller.hpp"
 #include "core/schedule/difficulty_controller.hpp"
 #include "core/ui/ui_controller.hpp"
+#include "minigames/counter/bank/bank_player.hpp"
+#include "minigames/counter/bank/bank_scene.hpp"
 #include "minigames/counter/deposit/deposit_player.hpp"
 #include "minigames/counter/deposit/deposit_scene.hpp"
 #include "minigames/counter/drivethru/drivethru_player.hpp"
@@ -48,6 +50,7 @@ using core::GameController;
 std::vector<core::TaskSceneEntry> BuiltScenes() {
     return {
         {core::GameType::Stamp, &counter::BuildStampScene, &counter::MakeStampPlayer},
+        {core::GameType::Bank, &counter::BuildBankScene, &counter::MakeBankPlayer},
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
         {core::GameType::Sorting, &desk::BuildSortingScene, &desk::MakeSortingPlayer},
