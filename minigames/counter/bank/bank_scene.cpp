@@ -246,11 +246,12 @@ Cashier BuildCashierCharacter(World& world) {
     Parts::Shape(Parts::Object(world, "Legs", &b, {0, 2.4f, 0}), VisualShape::Capsule, {3.0f, 5.0f, 2.4f},
                  {0.20f, 0.20f, 0.24f, 1});
     Parts::Shape(Parts::Object(world, "Torso", &b, {0, 7.0f, 0}), VisualShape::Capsule, {4.0f, 5.6f, 3.0f}, waistcoat);
-    Parts::Shape(Parts::Object(world, "Collar", &b, {0, 9.3f, -0.4f}), VisualShape::Box, {2.0f, 1.0f, 2.2f}, shirt);
+    // The figure faces its +z; the view mostly sees its back.
+    Parts::Shape(Parts::Object(world, "Collar", &b, {0, 9.4f, 0.5f}), VisualShape::Box, {2.0f, 1.0f, 2.2f}, shirt);
     GameObject& head = Parts::Object(world, "Head", &b, {0, 11.2f, 0});
     head.AddComponent<Visual>(VisualShape::Sphere, Vec3(3.0f), skin);
-    Parts::Shape(Parts::Object(world, "Hair", &head.transform(), {0, 0.9f, 0.3f}), VisualShape::Sphere,
-                 {2.9f, 1.6f, 2.9f}, hair);
+    Parts::Shape(Parts::Object(world, "Hair", &head.transform(), {0, 0.5f, -0.35f}), VisualShape::Sphere,
+                 {3.0f, 2.4f, 2.8f}, hair);
     for (float side : {-1.0f, 1.0f}) {
         GameObject& arm = Parts::Object(world, side < 0 ? "ArmRight" : "ArmLeft", &b, {2.5f * side, 7.2f, 0});
         Parts::Shape(arm, VisualShape::Capsule, {1.1f, 5.0f, 1.1f}, shirt);
