@@ -247,7 +247,7 @@ Cashier BuildCashierCharacter(World& world) {
                  {0.20f, 0.20f, 0.24f, 1});
     Parts::Shape(Parts::Object(world, "Torso", &b, {0, 7.0f, 0}), VisualShape::Capsule, {4.0f, 5.6f, 3.0f}, waistcoat);
     // The figure faces its +z; the view mostly sees its back.
-    Parts::Shape(Parts::Object(world, "Collar", &b, {0, 9.4f, 0.5f}), VisualShape::Box, {2.0f, 1.0f, 2.2f}, shirt);
+    Parts::Shape(Parts::Object(world, "Collar", &b, {0, 9.4f, 0.9f}), VisualShape::Box, {1.8f, 0.9f, 1.2f}, shirt);
     GameObject& head = Parts::Object(world, "Head", &b, {0, 11.2f, 0});
     head.AddComponent<Visual>(VisualShape::Sphere, Vec3(3.0f), skin);
     Parts::Shape(Parts::Object(world, "Hair", &head.transform(), {0, 0.5f, -0.35f}), VisualShape::Sphere,
