@@ -108,6 +108,12 @@ TEST_F(BankTest, AnApprovedGenuineDepositIsCountedOnTheMachine) {
 
     CountTo(60);
     EXPECT_EQ(machine().processedAmount, 60);
+    // The cashier still takes touches until the machine reports, but a judged count stays.
+    EXPECT_TRUE(cashier().takingTouches());
+    fingers.Down(0, {540, 1000});
+    Seconds(0.15);
+    fingers.Up(0, {540, 1000});
+    EXPECT_EQ(machine().processedAmount, 60);
     ASSERT_TRUE(RunUntil([&] { return Element("countingProgress/textAmazing").transform().localScale().x > 0.5f; }, 1));
     EXPECT_TRUE(Played(world, "MachineConfetti")) << "the machine celebrates a good count in the Bank game";
     ASSERT_TRUE(RunUntil([&] { return !Shown("countingProgress"); }, 3));
