@@ -8,7 +8,6 @@
 #include "platform/object/game_object.hpp"
 
 namespace platform {
-class Graphic;
 class Image;
 class RectTransform;
 class Slider;
