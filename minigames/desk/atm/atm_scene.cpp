@@ -74,16 +74,17 @@ constexpr Vec3 SCREEN_CENTER{MACHINE_X, 11.75f, MACHINE_FRONT + 0.02f};
 constexpr Vec2 SCREEN_SIZE{4.4f, 2.5f};
 // The keypad's top-left key (the player's left is the world's +x) and the spacing of its
 // keys, in world units.
-constexpr Vec3 KEYPAD_ORIGIN{MACHINE_X + 0.88f, 9.88f, MACHINE_FRONT};
+constexpr Vec3 KEYPAD_ORIGIN{MACHINE_X + 0.88f, 9.88f, MACHINE_FRONT + 0.08f};
 constexpr float KEY_PITCH_X = 0.88f;
 constexpr float KEY_PITCH_Y = 0.64f;
 constexpr Vec3 KEY_SIZE{0.78f, 0.16f, 0.54f};  // across, out of the front, up
-// Key travel is given in the keypad's own units; this many of them make one world unit.
-constexpr float KEYPAD_UNITS = 20;
+// Key travel is given in the keypad's own units; this many of them make one world unit, so
+// a pressed key sinks 0.04 units, still clear of the plate.
+constexpr float KEYPAD_UNITS = 8;
 // The shelf under the slot where the deposit's bills lie.
-constexpr Vec3 SHELF_CENTER{MACHINE_X, SLOT_Y - 0.55f, MACHINE_FRONT + 1.2f};
-constexpr Vec3 SHELF_SIZE{2.2f, 0.16f, 2.4f};
-constexpr Vec3 MONEY_STACK_POSITION{-15.235f, SLOT_Y - 0.46f, MACHINE_FRONT + 1.3f};
+constexpr Vec3 SHELF_CENTER{MACHINE_X, SLOT_Y - 1.0f, MACHINE_FRONT + 1.0f};
+constexpr Vec3 SHELF_SIZE{2.2f, 0.16f, 2.0f};
+constexpr Vec3 MONEY_STACK_POSITION{-15.235f, SLOT_Y - 0.91f, MACHINE_FRONT + 1.0f};
 
 // The card is held level in front of the slot; the check waits below the view.
 constexpr Vec3 CARD_START{MACHINE_X, SLOT_Y, 31.4f};
@@ -91,8 +92,9 @@ constexpr Vec3 CARD_SIZE{1.05f, 0.04f, 1.6f};
 constexpr Vec3 CHECK_START{MACHINE_X, 2.0f, 31.0f};
 constexpr Vec3 CHECK_SIZE{3.6f, 1.6f, 0.02f};
 // The customer stands beside the machine and first looks at the player.
-constexpr Vec3 CUSTOMER_POSITION{-10.0f, 0, 29.6f};
-constexpr Vec3 CUSTOMER_START_EULER{0, 150, 0};
+constexpr Vec3 CUSTOMER_POSITION{-17.9f, 0, 32.2f};
+constexpr float CUSTOMER_SCALE = 0.8f;
+constexpr Vec3 CUSTOMER_START_EULER{0, 215, 0};
 
 constexpr Color MACHINE_BODY{0.28f, 0.33f, 0.42f, 1};
 constexpr Color MACHINE_TRIM{0.16f, 0.18f, 0.22f, 1};
@@ -113,6 +115,9 @@ constexpr Color DIM{0, 0, 0, 0.6f};
 constexpr Color GREEN{0.20f, 0.72f, 0.30f, 1};
 
 constexpr const char* ENTER_MATERIAL = "ATM_Enter";
+// Where the signature pad shows, in reference-screen pixels.
+constexpr Vec2 PAD_SCREEN_CENTRE{540, 172};
+constexpr float PAD_SCREEN_WIDTH = 640;
 constexpr float SIGNATURE_WIDTH = 1.5f;  // on the check, in world units
 
 Quat CameraRotation() { return platform::LookRotation(CAMERA_LOOK_AT - CAMERA_POSITION); }
@@ -188,7 +193,7 @@ Machine BuildMachine(World& world) {
     GameObject& keypad = Parts::ObjectAt(world, "Keypad", &r, KEYPAD_ORIGIN);
     keypad.transform().SetEulerAngles({-90, 180, 0});
     keypad.transform().SetLocalScale(Vec3(KEYPAD_UNITS));
-    Parts::Shape(Parts::ObjectAt(world, "KeypadPlate", &r, KEYPAD_ORIGIN + Vec3(-KEY_PITCH_X, -1.5f * KEY_PITCH_Y, 0.02f)),
+    Parts::Shape(Parts::ObjectAt(world, "KeypadPlate", &r, Vec3(MACHINE_X, KEYPAD_ORIGIN.y - 1.5f * KEY_PITCH_Y, MACHINE_FRONT + 0.02f)),
                  VisualShape::Box, {KEY_PITCH_X * 3 + 0.3f, KEY_PITCH_Y * 4 + 0.3f, 0.06f}, MACHINE_TRIM);
     auto cell = [](int col, int row) { return Vec2(col * KEY_PITCH_X, -row * KEY_PITCH_Y) / KEYPAD_UNITS; };
     ATMKeyboardController::SceneData keys;
@@ -296,6 +301,7 @@ ATMCustomerController& BuildCustomer(World& world, ATMSignController& sign, cons
     // The figure faces the root's -z, so that at rotation (0, 0, 0) it faces the machine.
     GameObject& model = Parts::Object(world, "Model", &root.transform(), {0, 0, 0});
     model.transform().SetLocalEulerAngles({0, 180, 0});
+    model.transform().SetLocalScale(Vec3(CUSTOMER_SCALE));
     const auto& skins = counter::CounterTemplates::CUSTOMER_SKIN_PATHS;
     const int skin = platform::Random::Range(0, static_cast<int>(skins.size()));
     platform::Resources::Instantiate(std::string(skins[static_cast<std::size_t>(skin)]), &model.transform());
@@ -472,7 +478,9 @@ ATMUIController& BuildInterface(GameObject& root, const platform::Camera& camera
     RectTransform& hand = UiBuilder::CreateElement("tutorialHand", tutorial.gameObject(), {0, 0}, {160, 160});
     AddImage(hand, WHITE, "hand_swipe");
     hand.gameObject().AddComponent<platform::Animator>(SwipeTutorialAnimation());
-    AddText(UiBuilder::CreateElement("textTutorial", tutorial.gameObject(), {0, 250}, {500, 70}), "SWIPE UP", 64, WHITE);
+    RectTransform& caption = UiBuilder::CreateElement("tutorialCaption", tutorial.gameObject(), {0, 250}, {360, 90});
+    AddImage(caption, {0, 0, 0, 0.55f}, "pill");
+    AddText(UiBuilder::CreateStretched("textTutorial", caption.gameObject()), "SWIPE UP", 64, WHITE);
     tutorial.gameObject().SetActive(false);
     data.tutorial = &tutorial.gameObject();
 
@@ -511,13 +519,11 @@ void BuildATMScene(World& world) {
     machine.machine->SetSceneData({&display, machine.keyboard, machine.cash});
     ATMUIController& ui = BuildInterface(canvas.gameObject(), camera);
 
-    // The pad shows over the machine's screen, clear of the keypad, while the check it signs
-    // stays in view below.
-    const Vec3 screenCentre = camera.WorldToScreenPoint(SCREEN_CENTER);
-    const Vec3 screenRight = camera.WorldToScreenPoint(SCREEN_CENTER + Vec3(-SCREEN_SIZE.x * 0.5f, 0, 0));
+    // The pad comes up over the lower half of the check, where it is signed, leaving its name
+    // and amount in view and the keypad and the screen's pages clear.
     SignaturePadParts::Placement placement;
-    placement.screenCentre = Vec2(screenCentre.x, screenCentre.y - 20);
-    placement.screenWidth = std::min(1.9f * std::abs(screenRight.x - screenCentre.x), 1000.0f);
+    placement.screenCentre = PAD_SCREEN_CENTRE;
+    placement.screenWidth = PAD_SCREEN_WIDTH;
     SignaturePadParts::Pad pad = SignaturePadParts::Build(world, placement);
     auto& sign = Parts::Object(world, "ATMSignController", nullptr, {0, 0, 0}).AddComponent<ATMSignController>();
     sign.SetSceneData(pad.data);
