@@ -439,9 +439,9 @@ ATMDisplayController& BuildScreen(GameObject& canvasRoot, const platform::Camera
     RectTransform& emoji = UiBuilder::CreateElement("emoji", barRect.gameObject(), {0, 0}, {96, 96});
     emoji.SetAnchors({0, 0.5f}, {0, 0.5f});
     platform::Image& face = AddImage(emoji, {1.0f, 0.85f, 0.20f, 1}, "face_sad");
-    RectTransform& hint = UiBuilder::CreateElement("hintDeposit", deposit, {0, -165}, {size.x, 70});
-    AddText(hint, "HOLD A FINGER DOWN TO FEED BILLS", 36, SCREEN_TEXT, false);
-    RectTransform& hand = UiBuilder::CreateElement("hintHand", hint.gameObject(), {-size.x * 0.5f + 50, 0}, {70, 70});
+    RectTransform& hint = UiBuilder::CreateElement("hintDeposit", deposit, {40, -165}, {size.x - 80, 70});
+    AddText(hint, "HOLD A FINGER DOWN TO FEED IN BILLS", 34, SCREEN_TEXT, false);
+    RectTransform& hand = UiBuilder::CreateElement("hintHand", hint.gameObject(), {-size.x * 0.5f + 20, 0}, {64, 64});
     AddImage(hand, WHITE, "hand_press");
     hand.gameObject().AddComponent<platform::Animator>(HoldHintAnimation());
     hint.gameObject().SetActive(false);
@@ -478,9 +478,10 @@ ATMUIController& BuildInterface(GameObject& root, const platform::Camera& camera
     RectTransform& hand = UiBuilder::CreateElement("tutorialHand", tutorial.gameObject(), {0, 0}, {160, 160});
     AddImage(hand, WHITE, "hand_swipe");
     hand.gameObject().AddComponent<platform::Animator>(SwipeTutorialAnimation());
-    RectTransform& caption = UiBuilder::CreateElement("tutorialCaption", tutorial.gameObject(), {0, 250}, {360, 90});
+    // Beside the hand, clear of the card and of the check lying flat above it.
+    RectTransform& caption = UiBuilder::CreateElement("tutorialCaption", tutorial.gameObject(), {280, -20}, {400, 90});
     AddImage(caption, {0, 0, 0, 0.55f}, "pill");
-    AddText(UiBuilder::CreateStretched("textTutorial", caption.gameObject()), "SWIPE UP", 64, WHITE);
+    AddText(UiBuilder::CreateStretched("textTutorial", caption.gameObject()), "SWIPE UP", 58, WHITE);
     tutorial.gameObject().SetActive(false);
     data.tutorial = &tutorial.gameObject();
 
