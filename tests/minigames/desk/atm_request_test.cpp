@@ -88,7 +88,9 @@ TEST_F(ATMTest, TheCustomerDrawsARequestForItsProcess) {
             EXPECT_EQ(customer().Process(), c.process);
             EXPECT_GE(customer().Amount(), c.min);
             EXPECT_LE(customer().Amount(), c.max);
-            if (c.process == ATMProcessType::Withdraw) EXPECT_FALSE(HasZero(customer().Amount()));
+            if (c.process == ATMProcessType::Withdraw) {
+                EXPECT_FALSE(HasZero(customer().Amount()));
+            }
             EXPECT_FALSE(HasZero(customer().PIN()));
             EXPECT_FALSE(customer().Name().empty());
         }
