@@ -21,6 +21,8 @@
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
+#include "minigames/desk/atm/atm_player.hpp"
+#include "minigames/desk/atm/atm_scene.hpp"
 #include "minigames/desk/robbery/robbery_player.hpp"
 #include "minigames/desk/robbery/robbery_scene.hpp"
 #include "minigames/desk/signdocs/sign_docs_player.hpp"
@@ -50,6 +52,7 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Stamp, &counter::BuildStampScene, &counter::MakeStampPlayer},
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
+        {core::GameType::ATM, &desk::BuildATMScene, &desk::MakeATMPlayer},
         {core::GameType::Sorting, &desk::BuildSortingScene, &desk::MakeSortingPlayer},
         {core::GameType::DriveThru, &counter::BuildDriveThruScene, &counter::MakeDriveThruPlayer},
         {core::GameType::PatternDrawing, &puzzle::BuildPatternDrawingScene, &puzzle::MakePatternDrawingPlayer},
