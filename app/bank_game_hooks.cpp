@@ -19,6 +19,8 @@
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
+#include "minigames/desk/countsort/count_sort_player.hpp"
+#include "minigames/desk/countsort/count_sort_scene.hpp"
 #include "minigames/desk/login/login_player.hpp"
 #include "minigames/desk/login/login_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
@@ -37,6 +39,7 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
         {core::GameType::LoginToAccount, &desk::BuildLoginScene, &desk::MakeLoginPlayer},
+        {core::GameType::CountSort, &desk::BuildCountSortScene, &desk::MakeCountSortPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
     };
 }
