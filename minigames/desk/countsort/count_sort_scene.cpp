@@ -57,7 +57,8 @@ constexpr float DRAWER_WIDTH = 3.0f;
 constexpr float DRAWER_OPEN_Z = -0.95f;
 constexpr float DRAWER_CLOSED_Z = 0.95f;
 constexpr double DRAWER_MOVE_SECONDS = 0.6;
-constexpr float SLOT_FLOOR_Y = -0.15f;
+// Deep enough for the tallest stack to go in under the desk when the drawer closes.
+constexpr float SLOT_FLOOR_Y = -0.35f;
 constexpr float SLOT_WIDTH = 1.42f;
 constexpr float SLOT_DEPTH = 0.84f;
 constexpr platform::Vec2 SLOT_CENTRES[] = {{-0.74f, 0.44f}, {0.74f, 0.44f}, {-0.74f, -0.44f}, {0.74f, -0.44f}};
@@ -134,8 +135,10 @@ void BuildRoom(World& world) {
     // The desk's front stands back a little from the closed drawer's face.
     GameObject& desk = Parts::ObjectAt(world, "Desk", &r, {0, DESK_TOP - 0.25f, -0.575f});
     Parts::Shape(desk, VisualShape::Box, {8, 0.5f, 3.95f}, DESK_WOOD);
-    Parts::Shape(Parts::ObjectAt(world, "DeskFront", &r, {0, (DESK_TOP - 0.32f) / 2, DESK_FRONT_Z + 0.05f}), VisualShape::Box,
-                 {8, DESK_TOP - 0.32f, 0.1f}, DESK_EDGE);
+    // Below the drawer's face.
+    constexpr float frontTop = DESK_TOP + SLOT_FLOOR_Y - 0.17f;
+    Parts::Shape(Parts::ObjectAt(world, "DeskFront", &r, {0, frontTop / 2, DESK_FRONT_Z + 0.05f}), VisualShape::Box,
+                 {8, frontTop, 0.1f}, DESK_EDGE);
     // What a dragged stack slides over: the desk and the open drawer, at the desk's height.
     GameObject& plane = Parts::ObjectAt(world, "DeskSurface", &r, {0, DESK_TOP, -2.2f});
     plane.SetLayer(Layer(CountSortCashier::LAYER_DESK));
@@ -222,14 +225,18 @@ Drawer BuildDrawer(World& world) {
     Transform& t = drawer.transform();
     const float wall = 0.06f, depth = DRAWER_DEPTH, width = DRAWER_WIDTH;
     Parts::Shape(Parts::Object(world, "DrawerFloor", &t, {0, SLOT_FLOOR_Y - 0.02f, 0}), VisualShape::Box, {width, 0.04f, depth}, TRAY);
-    Parts::Shape(Parts::Object(world, "DrawerFront", &t, {0, -0.14f, -depth / 2}), VisualShape::Box, {width + 0.1f, 0.32f, 0.1f},
+    // The walls stop just under the desk's top, which covers them when the drawer is in.
+    const float wallHeight = -SLOT_FLOOR_Y - 0.02f, wallY = SLOT_FLOOR_Y / 2 - 0.01f;
+    Parts::Shape(Parts::Object(world, "DrawerFront", &t, {0, wallY - 0.04f, -depth / 2}), VisualShape::Box,
+                 {width + 0.1f, wallHeight + 0.12f, 0.1f}, DRAWER_GREY);
+    Parts::Shape(Parts::Object(world, "DrawerBack", &t, {0, wallY, depth / 2}), VisualShape::Box, {width, wallHeight, wall}, DRAWER_GREY);
+    Parts::Shape(Parts::Object(world, "DrawerLeft", &t, {-width / 2, wallY, 0}), VisualShape::Box, {wall, wallHeight, depth}, DRAWER_GREY);
+    Parts::Shape(Parts::Object(world, "DrawerRight", &t, {width / 2, wallY, 0}), VisualShape::Box, {wall, wallHeight, depth}, DRAWER_GREY);
+    Parts::Shape(Parts::Object(world, "DividerLength", &t, {0, wallY - 0.03f, 0}), VisualShape::Box, {0.04f, wallHeight - 0.06f, depth},
                  DRAWER_GREY);
-    Parts::Shape(Parts::Object(world, "DrawerBack", &t, {0, -0.09f, depth / 2}), VisualShape::Box, {width, 0.14f, wall}, DRAWER_GREY);
-    Parts::Shape(Parts::Object(world, "DrawerLeft", &t, {-width / 2, -0.09f, 0}), VisualShape::Box, {wall, 0.14f, depth}, DRAWER_GREY);
-    Parts::Shape(Parts::Object(world, "DrawerRight", &t, {width / 2, -0.09f, 0}), VisualShape::Box, {wall, 0.14f, depth}, DRAWER_GREY);
-    Parts::Shape(Parts::Object(world, "DividerLength", &t, {0, -0.11f, 0}), VisualShape::Box, {0.04f, 0.1f, depth}, DRAWER_GREY);
-    Parts::Shape(Parts::Object(world, "DividerAcross", &t, {0, -0.11f, 0}), VisualShape::Box, {width, 0.1f, 0.04f}, DRAWER_GREY);
-    Parts::Shape(Parts::Object(world, "DrawerHandle", &t, {0, -0.14f, -depth / 2 - 0.08f}), VisualShape::Box, {0.8f, 0.06f, 0.06f},
+    Parts::Shape(Parts::Object(world, "DividerAcross", &t, {0, wallY - 0.03f, 0}), VisualShape::Box, {width, wallHeight - 0.06f, 0.04f},
+                 DRAWER_GREY);
+    Parts::Shape(Parts::Object(world, "DrawerHandle", &t, {0, wallY, -depth / 2 - 0.08f}), VisualShape::Box, {0.8f, 0.06f, 0.06f},
                  MACHINE_GREY);
 
     const int slotLayer = Layer(CountSortCashier::LAYER_CURRENCY_SLOT);
@@ -237,7 +244,7 @@ Drawer BuildDrawer(World& world) {
         const std::string n = std::to_string(i);
         GameObject& slot = Parts::Object(world, ("StackSlot" + n).c_str(), &t, {SLOT_CENTRES[i].x, SLOT_FLOOR_Y, SLOT_CENTRES[i].y});
         slot.SetLayer(slotLayer);
-        slot.AddComponent<platform::BoxCollider>(Vec3(SLOT_WIDTH, 0.3f, SLOT_DEPTH), Vec3(0, 0.15f, 0));
+        slot.AddComponent<platform::BoxCollider>(Vec3(SLOT_WIDTH, -SLOT_FLOOR_Y, SLOT_DEPTH), Vec3(0, -SLOT_FLOOR_Y / 2, 0));
         Visual& amount = FlatLabel(world, "textSlotAmount", slot.transform(), {0.1f, 0.004f, 0}, {0.8f, 0.34f}, "", SLOT_INK);
         GameObject& sign = FlatLabel(world, "labelSlotDollar", slot.transform(), {-0.42f, 0.004f, 0}, {0.2f, 0.34f}, "$", SLOT_INK)
                                .gameObject();
