@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/clock/local_date_time.hpp"
+#include "app/monkey.hpp"
 #include "app/script_driver.hpp"
 #include "app/window_runner.hpp"
 #include "platform/log/log.hpp"
@@ -53,6 +54,7 @@ int AppMain::Run(const std::vector<std::string>& args, std::istream& in, std::os
     config.assetsDir = o.assetsDir ? *o.assetsDir : std::filesystem::path(BANKGAME_ASSETS_DIR);
 
     if (o.scriptPath) return RunScript(o, config, in, out, err, factory);
+    if (o.monkeyEvents) return RunMonkey(*o.monkeyEvents, config, out, factory);
     if (o.autoplayDays) return RunAutoplay(o, *o.autoplayDays, config, out, err, factory);
     if (!o.headless && CommandLine::HasDisplay(env)) {
         int status = 0;
@@ -80,6 +82,12 @@ int AppMain::RunScript(const LaunchOptions& o, const SessionConfig& config, std:
     driver.Run(*script);
     if (driver.exitStatus() != 0) return driver.exitStatus();
     return shotFailed ? 1 : 0;
+}
+
+int AppMain::RunMonkey(std::int64_t events, const SessionConfig& config, std::ostream& out,
+                       const GameHooksFactory& factory) {
+    Monkey monkey(config, factory, out);
+    return monkey.Run(events);
 }
 
 int AppMain::RunAutoplay(const LaunchOptions& o, int days, const SessionConfig& config, std::ostream& out,

@@ -15,6 +15,8 @@
 #include "core/ui/ui_controller.hpp"
 #include "minigames/counter/deposit/deposit_player.hpp"
 #include "minigames/counter/deposit/deposit_scene.hpp"
+#include "minigames/counter/drivethru/drivethru_player.hpp"
+#include "minigames/counter/drivethru/drivethru_scene.hpp"
 #include "minigames/counter/stamp/stamp_player.hpp"
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
@@ -23,6 +25,20 @@
 #include "minigames/desk/countsort/count_sort_scene.hpp"
 #include "minigames/desk/login/login_player.hpp"
 #include "minigames/desk/login/login_scene.hpp"
+#include "minigames/desk/robbery/robbery_player.hpp"
+#include "minigames/desk/robbery/robbery_scene.hpp"
+#include "minigames/desk/signdocs/sign_docs_player.hpp"
+#include "minigames/desk/signdocs/sign_docs_scene.hpp"
+#include "minigames/desk/sorting/sorting_player.hpp"
+#include "minigames/desk/sorting/sorting_scene.hpp"
+#include "minigames/puzzle/break/break_player.hpp"
+#include "minigames/puzzle/break/break_scene.hpp"
+#include "minigames/puzzle/letitrain/let_it_rain_player.hpp"
+#include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
+#include "minigames/puzzle/pattern/pattern_drawing_player.hpp"
+#include "minigames/puzzle/pattern/pattern_drawing_scene.hpp"
+#include "minigames/puzzle/vault/vault_player.hpp"
+#include "minigames/puzzle/vault/vault_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/remote/local_remote_config.hpp"
 #include "services/services.hpp"
@@ -38,9 +54,17 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Stamp, &counter::BuildStampScene, &counter::MakeStampPlayer},
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
+        {core::GameType::Sorting, &desk::BuildSortingScene, &desk::MakeSortingPlayer},
+        {core::GameType::DriveThru, &counter::BuildDriveThruScene, &counter::MakeDriveThruPlayer},
         {core::GameType::LoginToAccount, &desk::BuildLoginScene, &desk::MakeLoginPlayer},
+        {core::GameType::PatternDrawing, &puzzle::BuildPatternDrawingScene, &puzzle::MakePatternDrawingPlayer},
+        {core::GameType::VaultUnlock, &puzzle::BuildVaultUnlockScene, &puzzle::MakeVaultPlayer},
+        {core::GameType::Robbery, &desk::BuildRobberyScene, &desk::MakeRobberyPlayer},
+        {core::GameType::Break, &puzzle::BuildBreakScene, &puzzle::MakeBreakPlayer},
+        {core::GameType::SignDocs, &desk::BuildSignDocsScene, &desk::MakeSignDocsPlayer},
         {core::GameType::CountSort, &desk::BuildCountSortScene, &desk::MakeCountSortPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
+        {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
     };
 }
 

@@ -11,6 +11,7 @@ namespace app {
 namespace {
 
 constexpr int MAX_AUTOPLAY_DAYS = 100000;
+constexpr std::int64_t MAX_MONKEY_EVENTS = 1000000000;
 
 bool EndsWithPng(const std::string& path) {
     if (path.size() < 5) return false;
@@ -93,7 +94,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
         }
 
         std::string v;
-        if (name == "--data" || name == "--seed" || name == "--script" || name == "--autoplay" ||
+        if (name == "--data" || name == "--seed" || name == "--script" || name == "--autoplay" || name == "--monkey" ||
             name == "--screenshot" || name == "--clock" || name == "--assets") {
             if (!value(v)) return fail(name + " needs a value");
         } else if (name.rfind("-", 0) == 0) {
@@ -122,6 +123,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
                 return fail("--autoplay needs a number of days from 1 to " + std::to_string(MAX_AUTOPLAY_DAYS) +
                             ", not \"" + v + "\"");
             o.autoplayDays = days;
+        } else if (name == "--monkey") {
+            std::int64_t events = 0;
+            if (!ParseNumber(v, events) || events < 1 || events > MAX_MONKEY_EVENTS)
+                return fail("--monkey needs a number of events from 1 to " + std::to_string(MAX_MONKEY_EVENTS) +
+                            ", not \"" + v + "\"");
+            o.monkeyEvents = events;
         } else if (name == "--screenshot") {
             if (!EndsWithPng(v)) return fail("--screenshot needs a file name ending in .png, not \"" + v + "\"");
             std::filesystem::path p(v);
@@ -139,6 +146,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
         }
     }
     if (o.scriptPath && o.autoplayDays) return fail("--script and --autoplay cannot be used together");
+    if (o.monkeyEvents && (o.scriptPath || o.autoplayDays))
+        return fail("--monkey plays by itself: it cannot be used with --script or --autoplay");
     return result;
 }
 
@@ -156,6 +165,8 @@ Options:
   --seed N           seed of the random source (default @SEED@: the same run every time)
   --script FILE      run a script of driver commands headless; - reads standard input
   --autoplay DAYS    let the built-in player play that many whole days headless
+  --monkey EVENTS    play that many random events headless (touches, presses, videos,
+                     relaunches, kills) and stop at the first fault; exit status 1 on one
   --screenshot F.png draw the last frame of the run into a PNG file
   --clock TEXT       start of the wall clock, "yyyy-MM-dd HH:mm:ss" (default: local time now)
   --assets DIR       folder of text resources (default: the source tree's assets/)

@@ -16,6 +16,7 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> scriptPath;  // "-" reads standard input
     std::optional<int> autoplayDays;
+    std::optional<std::int64_t> monkeyEvents;
     std::optional<std::filesystem::path> screenshotPath;
     std::optional<std::string> clockStart;  // "yyyy-MM-dd HH:mm:ss"
     std::optional<std::filesystem::path> assetsDir;

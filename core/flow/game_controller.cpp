@@ -105,6 +105,7 @@ void GameController::SubscribeEvents() {
         platform::Time::SetTimeScale(1);
     });
     _subscriptions += hub.RewardedCompleted.Add([this] { OnRewardedCompleted(); });
+    _subscriptions += hub.RewardClaimed.Add([this](int) { _rewardClaimed = true; });
     _subscriptions += hub.ScheduleCompleted.Add([] { EventManager::Instance().Progression.Raise(); });
     _subscriptions += hub.StartTaskButtonPressed.Add([] {
         EventManager& h = EventManager::Instance();
@@ -135,7 +136,8 @@ void GameController::OnTaskCompleted() {
 void GameController::OnRewardedCompleted() {
     platform::Time::SetTimeScale(1);
     if (_rewardedVideoRequest == RewardedVideoRequestType::ExtraReward) {
-        EventManager::Instance().RewardClaimed.Raise(_scoreMultiplier);
+        if (_rewardClaimed) platform::Log::Warning("a claim video ended after the reward was claimed: nothing more paid");
+        else EventManager::Instance().RewardClaimed.Raise(_scoreMultiplier);
     } else if (_rewardedVideoRequest == RewardedVideoRequestType::SkipLevel) {
         EventManager::Instance().TaskCompleted.Raise();
     }
@@ -175,6 +177,10 @@ void GameController::SetCurrentDay() {
     _dayClosed = true;
     if (auto* analytics = FindService<AnalyticsHooks>())
         analytics->ProgressionEvent(ProgressionStatus::Complete, GameTypeName(_currentGame), DifficultyScore());
+    // The day's close is one commit: the day number, the schedule position (and at a
+    // schedule's end the promotion and difficulty) and the reward still to be claimed.
+    platform::PlayerPrefs::SaveBatch batch;
+    if (DataController* data = DataController::Instance()) data->OweTaskReward();
     _currentGame = _taskController->GetNextTask();
 }
 
@@ -212,6 +218,7 @@ platform::Routine GameController::LoadSceneRoutine(std::string sceneName) {
     _taskCompleted = false;
     _duplicateTaskCompleted = false;
     _dayClosed = false;
+    _rewardClaimed = false;
     // The frame keeps `op` alive; the predicate captures only a plain pointer, because g++ 12
     // may destroy a temporary of a co_await expression twice, which would release a captured
     // shared_ptr once too often.

@@ -87,6 +87,7 @@ GameType TaskController::GetNextTask() {
 }
 
 void TaskController::OnDayCompleted() {
+    PlayerPrefs::SaveBatch batch;
     int day = DataController::Instance() ? DataController::Instance()->Day() : 0;
     char name[32];
     std::snprintf(name, sizeof name, "Day_%04d", day);
@@ -102,8 +103,8 @@ void TaskController::OnDayCompleted() {
         _taskIndex = -1;
     }
     PlayerPrefs::SetInt(PREF_DAY_INDEX, _dayIndex);
-    // The day number was flushed with DayCompleted; flush its index too, so that a crash
-    // before the next save cannot pair the new day with the old position.
+    // The day number and its index go to the file together: in the game-end page's batch,
+    // and alone in one commit when nothing holds the saves back.
     PlayerPrefs::Save();
 }
 
