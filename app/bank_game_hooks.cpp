@@ -23,6 +23,10 @@
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
 #include "minigames/desk/atm/atm_player.hpp"
 #include "minigames/desk/atm/atm_scene.hpp"
+#include "minigames/desk/countsort/count_sort_player.hpp"
+#include "minigames/desk/countsort/count_sort_scene.hpp"
+#include "minigames/desk/login/login_player.hpp"
+#include "minigames/desk/login/login_scene.hpp"
 #include "minigames/desk/robbery/robbery_player.hpp"
 #include "minigames/desk/robbery/robbery_scene.hpp"
 #include "minigames/desk/signdocs/sign_docs_player.hpp"
@@ -55,11 +59,13 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::ATM, &desk::BuildATMScene, &desk::MakeATMPlayer},
         {core::GameType::Sorting, &desk::BuildSortingScene, &desk::MakeSortingPlayer},
         {core::GameType::DriveThru, &counter::BuildDriveThruScene, &counter::MakeDriveThruPlayer},
+        {core::GameType::LoginToAccount, &desk::BuildLoginScene, &desk::MakeLoginPlayer},
         {core::GameType::PatternDrawing, &puzzle::BuildPatternDrawingScene, &puzzle::MakePatternDrawingPlayer},
         {core::GameType::VaultUnlock, &puzzle::BuildVaultUnlockScene, &puzzle::MakeVaultPlayer},
         {core::GameType::Robbery, &desk::BuildRobberyScene, &desk::MakeRobberyPlayer},
         {core::GameType::Break, &puzzle::BuildBreakScene, &puzzle::MakeBreakPlayer},
         {core::GameType::SignDocs, &desk::BuildSignDocsScene, &desk::MakeSignDocsPlayer},
+        {core::GameType::CountSort, &desk::BuildCountSortScene, &desk::MakeCountSortPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
         {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
     };
