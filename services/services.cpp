@@ -9,6 +9,7 @@
 #include "services/analytics/sdk_manager.hpp"
 #include "services/analytics/service_recorder.hpp"
 #include "services/remote/remote_config_controller.hpp"
+#include "services/review/review_prompt.hpp"
 
 namespace services {
 
@@ -24,6 +25,7 @@ void AddServices(platform::GameObject& host) {
     host.AddComponent<AttributionAnalytics>();
     host.AddComponent<AdMediationManager>();
     host.AddComponent<AdController>();
+    host.AddComponent<ReviewPrompt>();
 }
 
 }  // namespace services

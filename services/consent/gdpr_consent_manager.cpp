@@ -44,9 +44,12 @@ platform::Routine GDPRConsentManager::CheckForGDPRConsent() {
     _isGDPRWindowPresent = true;
     _identityAnswered = false;
     try {
-        identity().RequestAsync([this](const OperationResult<std::string>& result) {
-            _identityResult = result;
-            _identityAnswered = true;
+        platform::Ref<GDPRConsentManager> self = this;
+        identity().RequestAsync([self](const OperationResult<std::string>& result) {
+            GDPRConsentManager* me = self.Get();
+            if (!me) return;
+            me->_identityResult = result;
+            me->_identityAnswered = true;
         });
     } catch (const std::exception& e) {
         _identityResult = OperationResult<std::string>{false, e.what(), {}};
@@ -64,7 +67,10 @@ platform::Routine GDPRConsentManager::CheckForGDPRConsent() {
     // A flow that throws must not keep the player on this scene: the game starts without
     // consent instead.
     try {
-        consentManager().StartFlow([this] { OnFlowFinished(false); });
+        platform::Ref<GDPRConsentManager> self = this;
+        consentManager().StartFlow([self] {
+            if (GDPRConsentManager* me = self.Get()) me->OnFlowFinished(false);
+        });
         _isConsentVerified = true;
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("the consent flow failed: ") + e.what() + "; starting without consent");
