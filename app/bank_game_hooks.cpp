@@ -16,12 +16,28 @@
 #include "core/ui/ui_controller.hpp"
 #include "minigames/counter/deposit/deposit_player.hpp"
 #include "minigames/counter/deposit/deposit_scene.hpp"
+#include "minigames/counter/drivethru/drivethru_player.hpp"
+#include "minigames/counter/drivethru/drivethru_scene.hpp"
 #include "minigames/counter/stamp/stamp_player.hpp"
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
+#include "minigames/desk/atm/atm_player.hpp"
+#include "minigames/desk/atm/atm_scene.hpp"
+#include "minigames/desk/robbery/robbery_player.hpp"
+#include "minigames/desk/robbery/robbery_scene.hpp"
+#include "minigames/desk/signdocs/sign_docs_player.hpp"
+#include "minigames/desk/signdocs/sign_docs_scene.hpp"
+#include "minigames/desk/sorting/sorting_player.hpp"
+#include "minigames/desk/sorting/sorting_scene.hpp"
+#include "minigames/puzzle/break/break_player.hpp"
+#include "minigames/puzzle/break/break_scene.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_player.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
+#include "minigames/puzzle/pattern/pattern_drawing_player.hpp"
+#include "minigames/puzzle/pattern/pattern_drawing_scene.hpp"
+#include "minigames/puzzle/vault/vault_player.hpp"
+#include "minigames/puzzle/vault/vault_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/analytics/service_recorder.hpp"
 #include "services/consent/first_scene.hpp"
@@ -39,6 +55,14 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Stamp, &counter::BuildStampScene, &counter::MakeStampPlayer},
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
+        {core::GameType::ATM, &desk::BuildATMScene, &desk::MakeATMPlayer},
+        {core::GameType::Sorting, &desk::BuildSortingScene, &desk::MakeSortingPlayer},
+        {core::GameType::DriveThru, &counter::BuildDriveThruScene, &counter::MakeDriveThruPlayer},
+        {core::GameType::PatternDrawing, &puzzle::BuildPatternDrawingScene, &puzzle::MakePatternDrawingPlayer},
+        {core::GameType::VaultUnlock, &puzzle::BuildVaultUnlockScene, &puzzle::MakeVaultPlayer},
+        {core::GameType::Robbery, &desk::BuildRobberyScene, &desk::MakeRobberyPlayer},
+        {core::GameType::Break, &puzzle::BuildBreakScene, &puzzle::MakeBreakPlayer},
+        {core::GameType::SignDocs, &desk::BuildSignDocsScene, &desk::MakeSignDocsPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
         {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
     };
