@@ -166,7 +166,8 @@ Json ScriptDriver::Dispatch(const Command& command) {
 
 void ScriptDriver::Restart(bool orderly, double closedSeconds) {
     const int next = _session->launch() + 1;
-    for (auto& event : _session->hooks().Analytics(*_session)["analytics"]) _analyticsCarried.push_back(event);
+    Json unread = _session->hooks().Analytics(*_session);
+    for (auto& event : unread["analytics"]) _analyticsCarried.push_back(std::move(event));
     if (orderly) _session->Quit();
     else _session->Crash();
     _session.reset();
