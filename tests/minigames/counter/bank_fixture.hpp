@@ -1,9 +1,11 @@
 #pragma once
-// The Bank counter game on the shared counter fixture, with the interface's event system, a
-// recording analytics service, and a finger that presses the decision buttons, drags bills from
+// The Bank counter game on the shared counter fixture, with the interface's event system, an
+// analytics service that records progressions, and a finger that presses the decision buttons, drags bills from
 // the drawer and holds the counting machine.
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/data/data_controller.hpp"
 #include "minigames/counter/bank/bank_cashier_controller.hpp"
@@ -23,7 +25,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_event_system.hpp"
-#include "services/analytics/local_analytics.hpp"
+#include "core/flow/service_hooks.hpp"
 #include "counter_scene_fixture.hpp"
 
 namespace banktest {
@@ -31,9 +33,20 @@ namespace banktest {
 using countertest::FRAME;
 using counter::ProcessType;
 
+// An analytics service that has started and keeps each progression report as "start Stamp"
+// or "complete Withdraw".
+class ProgressionRecorder final : public platform::Component, public core::AnalyticsHooks {
+public:
+    std::vector<std::string> progressions;
+    bool HasAnalyticsInitialized() const override { return true; }
+    void ProgressionEvent(core::ProgressionStatus status, const std::string& name, std::optional<int>) override {
+        progressions.push_back((status == core::ProgressionStatus::Start ? "start " : "complete ") + name);
+    }
+};
+
 class BankTest : public countertest::CounterSceneTest {
 protected:
-    services::LocalAnalytics* analytics = nullptr;
+    ProgressionRecorder* analytics = nullptr;
 
     BankTest() : CounterSceneTest(31) {}
 
@@ -48,7 +61,7 @@ protected:
         auto& data = persistent.AddComponent<core::DataController>();
         data.SubscribeEvents();
         data.LoadData();
-        analytics = &persistent.AddComponent<services::LocalAnalytics>();
+        analytics = &persistent.AddComponent<ProgressionRecorder>();
     }
 
     // The scene as it is loaded at a step of the difficulty curve; `tweak` may set what the
@@ -157,15 +170,7 @@ protected:
             if (e.name == "CurrencyEarned" && e.payload == core::EventRecorder::Payload(-1)) ++n;
         return n;
     }
-    // The progression reports, as "start Stamp" / "complete Withdraw".
-    std::vector<std::string> Progressions() {
-        std::vector<std::string> out;
-        for (const auto& r : analytics->reports())
-            if (r.kind == "progression")
-                out.push_back(std::string(r.status == static_cast<int>(core::ProgressionStatus::Start) ? "start " : "complete ") +
-                              r.name);
-        return out;
-    }
+    const std::vector<std::string>& Progressions() { return analytics->progressions; }
     platform::ObjectPool& BillPool(counter::MoneyType type) {
         return platform::Pools::Get(counter::MoneyFactory::MoneyPath(type));
     }
