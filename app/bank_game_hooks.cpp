@@ -59,7 +59,6 @@ using core::GameController;
 std::vector<core::TaskSceneEntry> BuiltScenes() {
     return {
         {core::GameType::Stamp, &counter::BuildStampScene, &counter::MakeStampPlayer},
-        {core::GameType::Bank, &counter::BuildBankScene, &counter::MakeBankPlayer},
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
         {core::GameType::ATM, &desk::BuildATMScene, &desk::MakeATMPlayer},
@@ -74,6 +73,8 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::CountSort, &desk::BuildCountSortScene, &desk::MakeCountSortPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
         {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
+        // No schedule reaches it; practice play does.
+        {core::GameType::Bank, &counter::BuildBankScene, &counter::MakeBankPlayer},
     };
 }
 
