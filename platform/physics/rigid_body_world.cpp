@@ -6,6 +6,8 @@
 
 #include "platform/log/log.hpp"
 #include "platform/physics/bullet_records.hpp"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include "platform/physics/layers.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -88,12 +90,16 @@ std::uint32_t LayerBit(int layer) { return Layers::IsValid(layer) ? (1u << layer
 
 // The engine's objects, made when the first body or volume arrives and dropped with the last.
 struct RigidBodyWorld::Impl {
+    static constexpr float WORLD_EXTENT = 500.0f;
+    static constexpr unsigned MAX_BODIES = 16384;
     struct Engine {
         PairFilter filter;
         btGhostPairCallback ghostPairs;
         btDefaultCollisionConfiguration configuration;
         btCollisionDispatcher dispatcher{&configuration};
-        btDbvtBroadphase broadphase;
+        // Sweep and prune over exact boxes: small bodies packed close make far fewer pairs than in
+        // a tree with fat boxes.
+        bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-WORLD_EXTENT)), ToBullet(Vec3(WORLD_EXTENT)), MAX_BODIES, nullptr, true};
         btSequentialImpulseConstraintSolver solver;
         btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
@@ -510,9 +516,21 @@ void RigidBodyWorld::Step() {
             if (!body || !body->inWorld || !LayersMeet(ghostProxy, other->getBroadphaseHandle())) continue;
             bool inside = false;
             const bool resting = other->getActivationState() == ISLAND_SLEEPING;
+            const btCollisionShape* mine = ghost.getCollisionShape();
+            const btCollisionShape* theirs = other->getCollisionShape();
             if (!trig->moved && resting) {
                 inside = std::binary_search(trig->current.begin(), trig->current.end(), Overlap{body->id, body},
                                             [](const Overlap& x, const Overlap& y) { return x.id < y.id; });
+            } else if (mine->isConvex() && theirs->isConvex()) {
+                // Whether they meet, not how deep: a distance query between the shapes' cores that
+                // stops at the first overlap; the skins round the cores count as inside.
+                const auto* a = static_cast<const btConvexShape*>(mine);
+                const auto* b = static_cast<const btConvexShape*>(theirs);
+                btGjkEpaSolver2::sResults result;
+                const btVector3 guess = other->getWorldTransform().getOrigin() - ghost.getWorldTransform().getOrigin();
+                inside = !btGjkEpaSolver2::Distance(a, ghost.getWorldTransform(), b, other->getWorldTransform(),
+                                                    guess.fuzzyZero() ? btVector3(1, 0, 0) : guess, result) ||
+                         result.distance <= a->getMargin() + b->getMargin();
             } else if (btBroadphasePair* pair = pairs->findPair(ghostProxy, other->getBroadphaseHandle())) {
                 btCollisionDispatcher::defaultNearCallback(*pair, engine.dispatcher, world.getDispatchInfo());
                 if (pair->m_algorithm) {

@@ -16,7 +16,9 @@ class TriggerVolume;
 // Once a frame, in the physics phase and only while game time runs, it advances exactly
 // FRAME_STEP in SUBSTEPS equal steps whatever the frame's real length, so a seed and an input
 // script replay exactly. Kinematic bodies glide from their last pose to their transform's
-// over the substeps (so they push what they sweep through). Then dynamic bodies' poses are
+// over the frame (so they push what they sweep through). Bodies should be solid and not too
+// thin for their speed: a triangle mesh has no inside, and a body that crosses a thin one
+// within a step passes through it. Boxes meet boxes fastest and steadiest. Then dynamic bodies' poses are
 // written to their transforms and the contact and trigger reports are delivered: every end
 // first, then every start, each in the order of the bodies' ids.
 //
@@ -25,7 +27,7 @@ class TriggerVolume;
 class RigidBodyWorld final : public WorldSystem {
 public:
     static constexpr float FRAME_STEP = 1.0f / 60.0f;
-    static constexpr int SUBSTEPS = 2;
+    static constexpr int SUBSTEPS = 1;
     // Contact points no further apart than this count as touching.
     static constexpr float TOUCH_DISTANCE = 0.001f;
     // A kinematic body that jumps further than this in a frame is teleported, not swept.

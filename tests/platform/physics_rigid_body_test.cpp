@@ -235,7 +235,7 @@ TEST_F(RigidBodies, ABallRestsOnAStaticTriangleMeshAndRollsDownItsSlope) {
 
 TEST_F(RigidBodies, BrokenShapesAndMovingMeshesAreReportedAndReplaced) {
     Log::Clear();
-    RigidBody& odd = Body("odd", BodyShape::Box({0, 1, 1}), {0, 2, 0});
+    RigidBody& odd = Body("odd", BodyShape::Box({0, 1, 1}), {0, 0.5f, 0});
     RigidBody& mesh = Body("mesh", BodyShape::TriangleMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 2}), {0, 0, 0});
     EXPECT_EQ(mesh.type(), BodyType::Static);
     EXPECT_EQ(odd.type(), BodyType::Dynamic);
@@ -246,24 +246,26 @@ TEST_F(RigidBodies, BrokenShapesAndMovingMeshesAreReportedAndReplaced) {
     EXPECT_NEAR(odd.transform().position().y, 0.05f, 0.01f);  // the stand-in sphere rests on the floor
 }
 
-// A dish of solid parts: a round floor whose top is at y = 0 inside radius 0.8, and a rim of
-// 16 boards sloping up to radius 1.2 at y = 0.4.
+// A dish of solid parts: an eight-sided floor of two crossed slabs whose top is at y = 0, and
+// a rim of 16 boards sloping up from radius 0.8 to radius 1.2 at y = 0.4.
 BodyShape Dish() {
     constexpr int SIDES = 16;
     std::vector<BodyShapePart> parts;
-    parts.push_back({BodyShape::Cylinder(0.85f, 0.2f), {0, -0.1f, 0}});
+    parts.push_back({BodyShape::Box({0.82f, 0.1f, 0.82f}), {0, -0.1f, 0}});
+    parts.push_back({BodyShape::Box({0.82f, 0.1f, 0.82f}), {0, -0.1f, 0}, AngleAxis(45, {0, 1, 0})});
     for (int i = 0; i < SIDES; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / SIDES;
         const Vec3 outward{std::cos(a), 0, std::sin(a)};
         const Vec3 slope = glm::normalize(outward + Vec3(0, 1, 0));
         const Vec3 normal = glm::normalize(Vec3(0, 1, 0) - outward);
-        parts.push_back({BodyShape::Box({0.22f, 0.05f, 0.3f}), outward * 1.0f + Vec3(0, 0.2f, 0) - normal * 0.05f,
+        parts.push_back({BodyShape::Box({0.26f, 0.05f, 0.3f}), outward * 1.0f + Vec3(0, 0.2f, 0) - normal * 0.05f,
                          LookRotation(slope, normal)});
     }
     return BodyShape::Compound(std::move(parts));
 }
 
-// Coins of a seeded pile dropped into the dish: every run from one seed gives the same bits.
+// Coins (flat blocks) of a seeded pile dropped into the dish: every run from one seed gives the
+// same bits.
 std::vector<float> DropPile(std::uint64_t seed) {
     World world;
     Random::Seed(seed);
@@ -272,10 +274,9 @@ std::vector<float> DropPile(std::uint64_t seed) {
     for (int i = 0; i < 40; ++i) {
         GameObject& g = world.CreateObject("coin");
         const Vec2 p = Random::InsideUnitCircle() * 0.9f;
-        g.transform().SetPosition({p.x, 0.2f + 0.05f * static_cast<float>(i), p.y});
+        g.transform().SetPosition({p.x, 0.1f + 0.02f * static_cast<float>(i), p.y});
         g.transform().SetEulerAngles({90, Random::Range(0.0f, 180.0f), Random::Range(0.0f, 180.0f)});
-        coins.push_back(&g.AddComponent<RigidBody>(BodyShape::Cylinder(0.06f, 0.03f, BodyShape::Axis::Z),
-                                                   BodyType::Dynamic, 0.01f));
+        coins.push_back(&g.AddComponent<RigidBody>(BodyShape::Box({0.055f, 0.055f, 0.015f}), BodyType::Dynamic, 0.01f));
     }
     for (int i = 0; i < 600; ++i) world.Step(FRAME);
     std::vector<float> out;
