@@ -19,6 +19,8 @@
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
+#include "minigames/puzzle/coinsort/coinsort_player.hpp"
+#include "minigames/puzzle/coinsort/coinsort_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/remote/local_remote_config.hpp"
 #include "services/services.hpp"
@@ -34,6 +36,7 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Stamp, &counter::BuildStampScene, &counter::MakeStampPlayer},
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
+        {core::GameType::CoinSort, &puzzle::BuildCoinSortScene, &puzzle::MakeCoinSortPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
     };
 }
