@@ -1,11 +1,14 @@
 // Frames of the Coin sort scene with its 204 coins on the physics engine, at 1/60 s: the heap
 // settling after the coins are poured in, and the suction tube held down and stirring round
-// through the heap with its catch riding in it.
+// through the heap with its catch riding in it; and the window's drawing of such a frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 
+#include "backends/sdl/frame_buffer.hpp"
+#include "backends/sdl/sdl_library.hpp"
+#include "backends/sdl/software_renderer.hpp"
 #include "bench/alloc_counter.hpp"
 #include "core/events/event_manager.hpp"
 #include "core/input/input_controller.hpp"
@@ -130,5 +133,26 @@ void BM_CoinSortTubeStirring(benchmark::State& state) {
     Counters(state, table.world);
 }
 BENCHMARK(BM_CoinSortTubeStirring)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What the window draws of it at its default 540 x 960: the heap, the tube with its catch,
+// the bowl, the percentages and the buttons, moving on a frame between draws.
+void BM_CoinSortDrawnFrame(benchmark::State& state) {
+    SdlLibrary library{SdlLibrary::Use::Drawing};
+    SoftwareRenderer renderer;
+    FrameBuffer frame{540, 960};
+    CoinSortTable table;
+    table.Hold();
+    for (int i = 0; i < 60 * 4; ++i) table.Stir();
+    renderer.Render(table.world, frame);  // fonts opened, strings drawn once
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.Stir();
+        state.ResumeTiming();
+        renderer.Render(table.world, frame);
+        benchmark::DoNotOptimize(frame.pixels()[0]);
+    }
+    state.counters["triangles"] = static_cast<double>(renderer.trianglesDrawn());
+}
+BENCHMARK(BM_CoinSortDrawnFrame)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

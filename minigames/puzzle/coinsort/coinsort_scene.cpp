@@ -1,6 +1,7 @@
 // Scene data of the Coin sort task: objects, layout, templates and tuning. No game logic here.
 #include "minigames/puzzle/coinsort/coinsort_scene.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "minigames/puzzle/coinsort/bowl_controller.hpp"
@@ -77,6 +78,8 @@ constexpr float RIM_BOARD_THICKNESS = 0.08f;
 constexpr float FLOOR_THICKNESS = 0.12f;
 constexpr float DIVIDER_HALF = 0.018f;  // a low ridge, turned on its edge
 constexpr float SLOT_VOLUME_MARGIN = 0.002f;
+constexpr Vec3 PLATE_LEAN{0, 0, 0.5f};
+constexpr float PLATE_MAX_X = 0.88f;  // inside the screen's edges
 
 // The tube: glass, the band in the selected kind's colour, its solid volume, its mouth, the
 // volume inside it and where caught coins gather (the top of the stack).
@@ -96,15 +99,15 @@ constexpr float TUBE_MOVEMENT_SPEED = 0.155f;
 constexpr Color TABLE_COLOR{0.47f, 0.31f, 0.20f, 1};
 constexpr Color BOWL_COLOR{0.86f, 0.86f, 0.84f, 1};
 constexpr Color DIVIDER_COLOR{0.93f, 0.93f, 0.90f, 1};
-constexpr Color GLASS_COLOR{0.75f, 0.90f, 1.0f, 0.28f};
+constexpr Color GLASS_COLOR{0.80f, 0.93f, 1.0f, 0.38f};
 constexpr Color TUBE_BOTTOM_COLOR{0.15f, 0.18f, 0.22f, 0.55f};
 constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color INK{0.12f, 0.12f, 0.14f, 1};
 
 // Interface, in canvas units of the 1080 x 1920 reference screen.
-constexpr Vec2 HOLD_AREA_POSITION{0, 80};
-constexpr Vec2 HOLD_AREA_SIZE{1080, 1160};
-constexpr Vec2 BUTTONS_POSITION{0, -700};
+constexpr Vec2 HOLD_AREA_POSITION{0, 40};
+constexpr Vec2 HOLD_AREA_SIZE{1080, 1240};
+constexpr Vec2 BUTTONS_POSITION{0, -735};
 constexpr float BUTTON_SPACING = 250;
 constexpr Vec2 BUTTON_SIZE{220, 270};
 
@@ -265,11 +268,14 @@ void BuildSlot(World& world, GameObject& bowl, CollectibleType type, float yaw, 
         Shape(board, VisualShape::Box, {width + 0.05f, 0.02f, slopeLength}, color);
     }
 
-    // The share in per cent on a plate outside the rim, facing the player.
-    GameObject& plate = Object(world, "PercentPlate", &slot.transform(), Direction(0) * (L::RIM_RADIUS + 0.2f));
-    plate.transform().SetPosition(plate.transform().position() + Vec3(0, L::RIM_HEIGHT + 0.02f, 0));
+    // The share in per cent on a plate over the rim, facing the player; plates lean toward the
+    // back of the bowl so that side slots keep theirs on the screen.
+    GameObject& plate = Object(world, "PercentPlate", &slot.transform(), {0, 0, 0});
+    Vec3 at = glm::normalize(slot.transform().forward() + PLATE_LEAN) * (L::RIM_RADIUS + 0.02f);
+    at.x = std::clamp(at.x, -PLATE_MAX_X, PLATE_MAX_X);
+    plate.transform().SetPosition(at + Vec3(0, L::RIM_HEIGHT + 0.16f, 0));
     plate.transform().SetEulerAngles(CAMERA_EULER);
-    Shape(plate, VisualShape::Box, {0.42f, 0.2f, 0.02f}, color);
+    Shape(plate, VisualShape::Box, {0.36f, 0.19f, 0.02f}, color);
     const char* textName = "";
     switch (type) {
         case CollectibleType::Silver: textName = "percSilver"; break;
@@ -278,7 +284,7 @@ void BuildSlot(World& world, GameObject& bowl, CollectibleType type, float yaw, 
         case CollectibleType::Yen: textName = "percYen"; break;
     }
     GameObject& text = Object(world, textName, &plate.transform(), {0, 0, -0.015f});
-    Visual& label = Shape(text, VisualShape::Text3D, {0.38f, 0.16f, 0.01f}, WHITE);
+    Visual& label = Shape(text, VisualShape::Text3D, {0.32f, 0.15f, 0.01f}, WHITE);
     label.SetLabel(BowlController::PercentText(0, 1));
     label.SetLabelColor(WHITE);
     label.SetDrawOrder(2);
@@ -428,7 +434,7 @@ CoinSortUIController& BuildInterface(World& world) {
     RectTransform& hold = UiBuilder::CreateElement("holdArea", root, HOLD_AREA_POSITION, HOLD_AREA_SIZE);
     AddImage(hold, {1, 1, 1, 0.04f}, "panel", true);
     data.holdArea = &hold.gameObject().AddComponent<platform::Button>();
-    AddText(UiBuilder::CreateElement("textHoldArea", hold.gameObject(), {0, -HOLD_AREA_SIZE.y / 2 + 50}, {900, 80}),
+    AddText(UiBuilder::CreateElement("textHoldArea", hold.gameObject(), {0, -HOLD_AREA_SIZE.y / 2 + 45}, {900, 80}),
             "HOLD & DRAG THE TUBE", 44, {1, 1, 1, 0.75f});
 
     RectTransform& buttons = UiBuilder::CreateElement("kindButtons", root, BUTTONS_POSITION, {1040, 300});
