@@ -23,6 +23,7 @@
 #include "platform/physics/rigid_body_world.hpp"
 #include "platform/prefs/player_prefs.hpp"
 #include "platform/random/random.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_event_system.hpp"
 
@@ -31,8 +32,8 @@ using namespace platform;
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
-// A turn of the finger round the tube's start: about three seconds, 180 pixels out.
-constexpr float STIR_RADIUS = 180;
+// A turn of the finger round the tube's start: about three seconds, 240 pixels out.
+constexpr float STIR_RADIUS = 240;
 constexpr float STIR_TURN_FRAMES = 180;
 
 class QuietHaptics final : public Haptics {
@@ -117,19 +118,25 @@ void BM_CoinSortHeapSettling(benchmark::State& state) {
 }
 BENCHMARK(BM_CoinSortHeapSettling)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The tube held down and going round through the heap; its kind is caught and rides in it.
+// The tube held down and going round through the heap with some ninety coins riding in it:
+// every kind is chosen in turn for eight seconds first, and the frames are measured once the
+// catching has died down (each catch starts two tweens; going round allocates nothing).
 void BM_CoinSortTubeStirring(benchmark::State& state) {
     CoinSortTable table;
     table.Hold();
-    // Warm: what the tube can reach of its kind is caught, the heap has spread round it.
-    for (int i = 0; i < 60 * 12; ++i) table.Stir();
+    const auto* tube = table.world.FindObjectOfType<puzzle::TubeController>();
+    for (const char* kind : {"buttonGold", "buttonSilver", "buttonEuro", "buttonYen", "buttonGold", "buttonSilver"}) {
+        if (tube->heldCount() >= tube->capacity()) break;
+        table.world.Find(kind)->GetComponent<Button>()->Click();
+        for (int i = 0; i < 60 * 8; ++i) table.Stir();
+    }
+    for (int i = 0; i < 60 * 2; ++i) table.Stir();
     const std::uint64_t before = AllocationCount();
     constexpr int FRAMES = 600;
     for (int i = 0; i < FRAMES; ++i) table.Stir();
     state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / FRAMES;
     for (auto _ : state) table.Stir();
-    const auto* tube = table.world.FindObjectOfType<puzzle::TubeController>();
-    state.counters["held"] = static_cast<double>(tube ? tube->heldCount() : 0);
+    state.counters["held"] = static_cast<double>(tube->heldCount());
     Counters(state, table.world);
 }
 BENCHMARK(BM_CoinSortTubeStirring)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -92,6 +92,7 @@ std::uint32_t LayerBit(int layer) { return Layers::IsValid(layer) ? (1u << layer
 struct RigidBodyWorld::Impl {
     static constexpr float WORLD_EXTENT = 500.0f;
     static constexpr unsigned MAX_BODIES = 16384;
+    static constexpr std::size_t CONTACTS_PER_BODY = 8;
     struct Engine {
         PairFilter filter;
         btGhostPairCallback ghostPairs;
@@ -228,26 +229,28 @@ void RigidBodyWorld::ApplyType(RigidBody& c) {
         _impl->engine->world.removeRigidBody(&body);
         rec->inWorld = false;
     }
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    // Mass first: the engine marks every massless body static, a kinematic one included, and
+    // would then keep it out of the moving bodies whose velocity it works out.
+    const int others = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     switch (c._type) {
         case BodyType::Dynamic: {
             btVector3 inertia(0, 0, 0);
             rec->shape.shape->calculateLocalInertia(c._mass, inertia);
-            body.setCollisionFlags(flags);
             body.setMassProps(c._mass, inertia);
+            body.setCollisionFlags(others);
             body.updateInertiaTensor();
             body.forceActivationState(ACTIVE_TAG);
             body.setDeactivationTime(0);
             break;
         }
         case BodyType::Kinematic:
-            body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
             body.setMassProps(0, btVector3(0, 0, 0));
+            body.setCollisionFlags(others | btCollisionObject::CF_KINEMATIC_OBJECT);
             body.forceActivationState(DISABLE_DEACTIVATION);
             break;
         case BodyType::Static:
-            body.setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
             body.setMassProps(0, btVector3(0, 0, 0));
+            body.setCollisionFlags(others | btCollisionObject::CF_STATIC_OBJECT);
             break;
     }
     body.setLinearVelocity(btVector3(0, 0, 0));
@@ -444,6 +447,15 @@ void RigidBodyWorld::Step() {
     }
     for (auto& rec : impl.bodies) SyncBody(*rec, world, impl.layerMasks);
     for (auto& rec : impl.triggers) SyncTrigger(*rec, world, impl.layerMasks);
+
+    // Room for the reports up front, so a frame with more contacts than any before allocates nothing.
+    const std::size_t room = Impl::CONTACTS_PER_BODY * impl.bodies.size();
+    if (impl.touching.capacity() < room) impl.touching.reserve(room);
+    if (impl.current.capacity() < room) impl.current.reserve(room);
+    for (auto& trig : impl.triggers) {
+        if (trig->next.capacity() < impl.bodies.size()) trig->next.reserve(impl.bodies.size());
+        if (trig->current.capacity() < impl.bodies.size()) trig->current.reserve(impl.bodies.size());
+    }
 
     // Substeps of equal length, each a single engine step: no accumulated remainder.
     constexpr float h = FRAME_STEP / SUBSTEPS;

@@ -151,6 +151,24 @@ TEST_F(RigidBodies, ATriggerHearsABodyFallInAndOutButNeverTheStaticFloorItCrosse
     EXPECT_NE(log[1].find("floorZone.BodyEntered(ball)"), std::string::npos);
 }
 
+TEST_F(RigidBodies, ATriggerHearsKinematicBodiesComeAndGoLikeAnyMovingOne) {
+    TriggerVolume& zone = Zone("zone", {0, 1, 0}, {0.5f, 0.5f, 0.5f});
+    Listen(zone);
+    RigidBody& carried = Body("carried", BodyShape::Box({0.1f, 0.1f, 0.1f}), {0, 3, 0}, BodyType::Kinematic);
+    RigidBody& ball = Ball("ball", {2, 3, 0});
+    Frames(2);
+    ball.SetKinematic(true);  // picked up
+    carried.transform().SetPosition({0.2f, 1, 0});
+    ball.transform().SetPosition({-0.2f, 1, 0});
+    Frames(2);
+    EXPECT_TRUE(zone.Contains(carried));
+    EXPECT_TRUE(zone.Contains(ball));
+    carried.transform().SetPosition({0.2f, 3, 0});
+    Frames(1);
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_NE(log.back().find("zone.BodyExited(carried)"), std::string::npos);
+}
+
 TEST_F(RigidBodies, AMovingTriggerFindsSleepingBodiesAndLeavesThemBehind) {
     RigidBody& ball = Ball("ball", {0, 0.25f, 0});
     Frames(150);

@@ -18,6 +18,7 @@ platform::TriggerVolume* BowlSlot::trigger() const { return _trigger.Get(); }
 void BowlSlot::Init() {
     _subscriptions.Clear();
     _waiting.clear();
+    _waiting.reserve(WAITING_ROOM);
     platform::TriggerVolume* volume = _trigger.Get();
     if (!volume) {
         platform::Log::Error("bowl slot \"" + gameObject().name() + "\" has no trigger volume");

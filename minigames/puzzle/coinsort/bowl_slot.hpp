@@ -22,6 +22,7 @@ class CollectibleObject;
 class BowlSlot final : public platform::Component {
 public:
     BowlSlot(CollectibleType type, platform::TriggerVolume& trigger);
+    static constexpr std::size_t WAITING_ROOM = 64;
 
     const CollectibleType type;
     // The centre of the trigger volume in world space, as it was at Init.

@@ -68,6 +68,7 @@ void TubeController::InitializeSpots() {
         for (const Vec3& offset : offsets)
             _vacuumedObjectSpots.push_back(turn * offset - Vec3(0, _collectibleHeight * static_cast<float>(i), 0));
     }
+    _vacuumedObjects.reserve(_vacuumedObjectSpots.size());
 }
 
 void TubeController::SetVolumesEnabled(bool enabled) {

@@ -189,6 +189,41 @@ TEST_F(CoinSortTest, LeavingANeighboursVolumeAtTheBorderDoesNotUnsortACoin) {
     EXPECT_EQ(bowl().SortedCount(T::Gold), 1);
 }
 
+TEST_F(CoinSortTest, ACoinThatCameInHeldCountsOnceItLiesLooseInItsOwnSlot) {
+    Build(0);
+    CollectibleObject& gold = *CoinsOf(T::Gold).front();
+    // Carried in, still held: it does not count yet.
+    gold.Collect();
+    gold.transform().SetPosition(InSlot(*SlotOfKind(T::Gold), 0.5f, 0, 0.05f));
+    Seconds(0.2);
+    ASSERT_TRUE(SlotOfKind(T::Gold)->trigger()->Contains(*gold.body()));
+    EXPECT_FALSE(gold.IsSorted);
+    // Let go where it is, inside the volume already: no new entry comes, yet it counts.
+    gold.Release();
+    Frame();
+    EXPECT_TRUE(gold.IsSorted);
+    EXPECT_EQ(bowl().SortedCount(T::Gold), 1);
+}
+
+TEST_F(CoinSortTest, ACoinFlyingBackIsNotForTheTubeEvenOnTheFrameItStartedBack) {
+    Build(0);
+    Start();
+    Select(T::Gold);
+    CollectibleObject& gold = *CoinsOf(T::Gold).front();
+    gold.BeginReturn();
+    auto* mouth = world.Find("VacuumMouth")->GetComponent<platform::TriggerVolume>();
+    tube().EnableVacuum();
+    mouth->BodyEntered.Raise(*gold.body());
+    EXPECT_FALSE(gold.IsCollected);
+    EXPECT_EQ(tube().heldCount(), 0u);
+    hub().ObjectVacuumed.Raise(gold);  // nor when it is handed over all the same
+    EXPECT_FALSE(gold.IsCollected);
+    // Let go of in any way, it is loose again.
+    gold.Release();
+    EXPECT_FALSE(gold.isReturning());
+    EXPECT_TRUE(gold.isLoose());
+}
+
 TEST_F(CoinSortTest, ACoinThatFallsOffTheBowlFliesBackIntoASlotOfAnotherKind) {
     Build(2);
     Select(T::Yen);
