@@ -1,8 +1,10 @@
 #include "app/app_main.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/clock/local_date_time.hpp"
+#include "app/monkey.hpp"
 #include "app/script_driver.hpp"
 #include "app/window_runner.hpp"
 #include "platform/log/log.hpp"
@@ -43,7 +45,8 @@ int AppMain::Run(const std::vector<std::string>& args, std::istream& in, std::os
         out << CommandLine::HelpText();
         return 0;
     }
-    if (!PrepareDataDir(o.dataDir, err)) return 2;
+    // Practice leaves the save folder alone, down to creating it.
+    if (!o.practiceScene && !PrepareDataDir(o.dataDir, err)) return 2;
 
     SessionConfig config;
     config.dataDir = o.dataDir;
@@ -51,8 +54,26 @@ int AppMain::Run(const std::vector<std::string>& args, std::istream& in, std::os
                                      : platform::LocalDateTime::SystemNow();
     config.seed = o.seed.value_or(platform::Random::DEFAULT_SEED);
     config.assetsDir = o.assetsDir ? *o.assetsDir : std::filesystem::path(BANKGAME_ASSETS_DIR);
+    config.services = std::make_shared<services::LocalServiceBackend>();
+    if (o.remoteConfigPath) {
+        std::string error;
+        if (!config.services->remote.LoadFile(*o.remoteConfigPath, error)) {
+            err << "bankgame: --remote-config: " << error << "\n";
+            return 2;
+        }
+    }
+    if (o.practiceScene) {
+        const std::vector<std::string> valid = factory()->PracticeScenes();
+        if (std::find(valid.begin(), valid.end(), *o.practiceScene) == valid.end()) {
+            err << "bankgame: " << CommandLine::UnknownPracticeScene(*o.practiceScene, valid) << "\n";
+            return 2;
+        }
+        config.practiceScene = o.practiceScene;
+        config.practiceDifficulty = o.practiceDifficulty;
+    }
 
     if (o.scriptPath) return RunScript(o, config, in, out, err, factory);
+    if (o.monkeyEvents) return RunMonkey(*o.monkeyEvents, config, out, factory);
     if (o.autoplayDays) return RunAutoplay(o, *o.autoplayDays, config, out, err, factory);
     if (!o.headless && CommandLine::HasDisplay(env)) {
         int status = 0;
@@ -80,6 +101,12 @@ int AppMain::RunScript(const LaunchOptions& o, const SessionConfig& config, std:
     driver.Run(*script);
     if (driver.exitStatus() != 0) return driver.exitStatus();
     return shotFailed ? 1 : 0;
+}
+
+int AppMain::RunMonkey(std::int64_t events, const SessionConfig& config, std::ostream& out,
+                       const GameHooksFactory& factory) {
+    Monkey monkey(config, factory, out);
+    return monkey.Run(events);
 }
 
 int AppMain::RunAutoplay(const LaunchOptions& o, int days, const SessionConfig& config, std::ostream& out,

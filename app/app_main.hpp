@@ -19,6 +19,8 @@ public:
 private:
     static int RunScript(const LaunchOptions& o, const SessionConfig& config, std::istream& in, std::ostream& out,
                          std::ostream& err, const GameHooksFactory& factory);
+    static int RunMonkey(std::int64_t events, const SessionConfig& config, std::ostream& out,
+                         const GameHooksFactory& factory);
     static int RunAutoplay(const LaunchOptions& o, int days, const SessionConfig& config, std::ostream& out,
                            std::ostream& err, const GameHooksFactory& factory);
 };

@@ -14,6 +14,7 @@ SoftwareRenderer::SoftwareRenderer(FontCache fonts)
 
 void SoftwareRenderer::Render(const World& world, FrameBuffer& target) {
     _triangles = 0;
+    _runtimeTextures.Update(world, _textures);
     bool cleared = false;
     for (const Camera* camera : Camera::allCameras()) {
         if (&camera->gameObject().world() != &world) continue;
@@ -29,6 +30,7 @@ void SoftwareRenderer::Render(const World& world, FrameBuffer& target) {
 
 const RgbaImage& SoftwareRenderer::CaptureCamera(const World& world, const Camera& camera, int width, int height,
                                                  const std::string& name) {
+    _runtimeTextures.Update(world, _textures);
     RgbaImage& image = _textures.Put(name);
     if (width <= 0 || height <= 0) {
         Log::Warning("photo \"" + name + "\": size " + std::to_string(width) + "x" + std::to_string(height) +

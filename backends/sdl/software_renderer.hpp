@@ -3,6 +3,7 @@
 
 #include "backends/sdl/font_cache.hpp"
 #include "backends/sdl/frame_buffer.hpp"
+#include "backends/sdl/runtime_texture_sync.hpp"
 #include "backends/sdl/scene_renderer.hpp"
 #include "backends/sdl/texture_store.hpp"
 #include "backends/sdl/ui_renderer.hpp"
@@ -38,6 +39,7 @@ public:
 private:
     FontCache _fonts;
     TextureStore _textures;
+    RuntimeTextureSync _runtimeTextures;
     SceneRenderer _scene;
     UiRenderer _ui;
     FrameBuffer _photo;

@@ -1,5 +1,7 @@
 #include "core/currency/rewarded_meter_display.hpp"
 
+#include "core/data/player_data.hpp"
+
 #include <cmath>
 #include <string>
 
@@ -25,7 +27,7 @@ void RewardedMeterDisplay::Refresh() {
         _rewardMultiplier = RewardedMeter::MultiplierForAngle(NeedleAngle(arrow->transform()));
     const DataController* data = DataController::Instance();
     const int promotion = data ? data->PromotionLevel() : 1;
-    const int amount = promotion * TaskController::TASK_REWARD * _rewardMultiplier;
+    const int amount = SaturatingMultiply(SaturatingMultiply(promotion, TaskController::TASK_REWARD), _rewardMultiplier);
     if (amount == _shownAmount) return;
     if (platform::Text* text = _amount.Get()) {
         text->SetText("$" + std::to_string(amount));

@@ -20,6 +20,9 @@ public:
     void LoadData();
     // Writes the record and flushes the store.
     void SaveData();
+    // The task just closed owes its reward until a claim pays it; kept with the next save.
+    void OweTaskReward();
+    bool taskRewardOwed() const;
 
     const PlayerData& Data() const { return _data; }
     std::int32_t Day() const { return _data.Day; }
@@ -38,6 +41,9 @@ protected:
 private:
     // Adds to the currency without wrapping and without going below 0.
     void AddCurrency(std::int64_t amount);
+    void PayClaim(int multiplier);
+    // The plain claim of a task whose game-end page was left unclaimed by a stop.
+    void PayOwedTaskReward();
 
     PlayerData _data;
     bool _loaded = false;

@@ -10,6 +10,10 @@ inline constexpr const char* KEY_USER_DATA = "KEY_UserData";
 // Where an unreadable player record is kept, untouched, for later inspection.
 inline constexpr const char* KEY_USER_DATA_CORRUPT = "KEY_UserData_corrupt";
 
+// 1 from a task's close until its reward is claimed: saved with the day's close, so a game
+// that stops on the game-end page pays the plain claim at its next launch, once.
+inline constexpr const char* KEY_UNCLAIMED_TASK_REWARD = "UnclaimedTaskReward";
+
 inline constexpr const char* KEY_DAY_INDEX = "DayIndex";
 inline constexpr int DEFAULT_DAY_INDEX = 0;
 

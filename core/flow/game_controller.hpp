@@ -77,6 +77,8 @@ private:
     bool _taskCompleted = false;
     bool _duplicateTaskCompleted = false;
     bool _dayClosed = false;
+    // The current task's reward has been claimed: a video ending later pays nothing more.
+    bool _rewardClaimed = false;
     bool _loadingScene = false;
     platform::RoutineId _loadRoutine;
     platform::Subscriptions _subscriptions;

@@ -23,6 +23,12 @@ void OfflineRewardsController::OnDestroy() { _subscriptions.Clear(); }
 
 void OfflineRewardsController::Init() {
     _rewardMultiplier = PlayerPrefs::GetInt(KEY_OFFLINE_REWARD_MULTIPLIER, DEFAULT_REWARD_MULTIPLIER);
+    if (_rewardMultiplier < 0) {
+        platform::Log::Warning("stored " + std::string(KEY_OFFLINE_REWARD_MULTIPLIER) + " " +
+                               std::to_string(_rewardMultiplier) + " is negative; the rate is " +
+                               std::to_string(DEFAULT_REWARD_MULTIPLIER) + "/min");
+        _rewardMultiplier = DEFAULT_REWARD_MULTIPLIER;
+    }
     _offlineReward = CalculateOfflineReward();
     _isRewardCollectible = _offlineReward > 0;
     EventManager& hub = EventManager::Instance();
@@ -52,6 +58,12 @@ int OfflineRewardsController::CalculateOfflineReward() {
     }
     if (!now || !start) return 0;
     double minutes = std::trunc(now->SecondsSince(*start) / 60.0);
+    if (minutes < 0) {
+        // A start after now (a clock set back, a damaged value): nothing has accrued yet.
+        platform::Log::Warning("stored Key_OfflineTimerStart lies in the future; the offline timer restarts now");
+        PlayerPrefs::SetString(KEY_OFFLINE_TIMER_START, nowText);
+        return 0;
+    }
     std::int64_t paid = static_cast<std::int64_t>(std::min(minutes, static_cast<double>(MAX_MINUTES)));
     return SaturatingAdd(0, paid * _rewardMultiplier);
 }

@@ -87,13 +87,12 @@ GameType TaskController::GetNextTask() {
 }
 
 void TaskController::OnDayCompleted() {
+    PlayerPrefs::SaveBatch batch;
     int day = DataController::Instance() ? DataController::Instance()->Day() : 0;
-    char name[32];
-    std::snprintf(name, sizeof name, "Day_%04d", day);
-    if (auto* analytics = FindService<AnalyticsHooks>()) {
+    const std::string name = DayProgressionName(day);
+    if (auto* analytics = FindService<AnalyticsHooks>())
         analytics->ProgressionEvent(ProgressionStatus::Complete, name, std::nullopt);
-        analytics->LevelCompleted(name);
-    }
+    if (auto* appAnalytics = FindService<AppAnalyticsHooks>()) appAnalytics->OnLevelCompletedEvent(name);
     EventManager::Instance().DayCompleted.Raise();
     if (IsScheduleCompleted()) {
         OnScheduleCompleted();
@@ -102,8 +101,8 @@ void TaskController::OnDayCompleted() {
         _taskIndex = -1;
     }
     PlayerPrefs::SetInt(PREF_DAY_INDEX, _dayIndex);
-    // The day number was flushed with DayCompleted; flush its index too, so that a crash
-    // before the next save cannot pair the new day with the old position.
+    // The day number and its index go to the file together: in the game-end page's batch,
+    // and alone in one commit when nothing holds the saves back.
     PlayerPrefs::Save();
 }
 

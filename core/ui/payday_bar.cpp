@@ -1,5 +1,7 @@
 #include "core/ui/payday_bar.hpp"
 
+#include "core/data/player_data.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -34,12 +36,14 @@ void PaydayBar::Setup(int taskCount, int promotionLevel, int day) {
     }
     platform::Slider* bar = _e.bar.Get();
     if (!bar) return;
-    const int reward = promotionLevel * TaskController::TASK_REWARD;
+    const int reward = SaturatingMultiply(promotionLevel, TaskController::TASK_REWARD);
     if (platform::Text* text = _e.taskReward.Get()) text->SetText("$" + std::to_string(reward));
     _valueTween.Kill();
     bar->SetMinValue(0);
     bar->SetMaxValue(static_cast<float>(taskCount) * static_cast<float>(reward));
-    SetValue(static_cast<float>(reward) * static_cast<float>((day - promotionLevel) % taskCount));
+    // A damaged record can put the promotion past the day: the remainder stays non-negative.
+    const std::int64_t done = ((static_cast<std::int64_t>(day) - promotionLevel) % taskCount + taskCount) % taskCount;
+    SetValue(static_cast<float>(reward) * static_cast<float>(done));
 }
 
 void PaydayBar::Advance(int promotionLevel) {
@@ -52,7 +56,7 @@ void PaydayBar::Advance(int promotionLevel) {
     }
     if (PulsatingAnimation* pulse = _e.pulse.Get()) pulse->Stop();
     _full = false;
-    const float reward = static_cast<float>(promotionLevel * TaskController::TASK_REWARD);
+    const float reward = static_cast<float>(SaturatingMultiply(promotionLevel, TaskController::TASK_REWARD));
     _valueTween.Kill(true);
     _valueTween = platform::Number<float>(bar->gameObject(), bar->value(), bar->value() + reward, PROGRESS_BAR_UPDATE_DURATION,
                                           [this](float v) { SetValue(v); })

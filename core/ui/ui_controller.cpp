@@ -124,9 +124,11 @@ void UIController::SubscribeEvents() {
     _hub += hub.DayStarted.Add([this](int day) { OnDayStarted(day); });
     _hub += hub.TaskCompleted.Add([this] { ShowGameEnd(); });
     _hub += hub.RewardedDismissed.Add([this](bool collected) { OnRewardedDismissed(collected); });
-    // A claim is under way (plain or after a video): the plain claim cannot be pressed again.
+    // A claim is under way (plain or after a video): no claim button can pay again.
     _hub += hub.RewardClaimed.Add([this](int) {
-        if (platform::Button* claim = _e.buttonClaim.Get()) claim->SetInteractable(false);
+        _rewardClaimed = true;
+        for (const auto& button : {_e.buttonClaim, _e.buttonClaimX2, _e.buttonClaimRewarded, _e.buttonPaydayFillImage})
+            if (platform::Button* b = button.Get()) b->SetInteractable(false);
     });
 }
 
@@ -254,6 +256,9 @@ void UIController::ShowGameEnd() {
         return;
     }
     _gameEndShown = true;
+    _rewardClaimed = false;
+    for (const auto& button : {_e.buttonClaimX2, _e.buttonClaimRewarded})
+        if (platform::Button* b = button.Get()) b->SetInteractable(true);
 
     HideSkipButton();
     SetActive(_e.currency, true);
@@ -321,7 +326,14 @@ void UIController::OnRewardedDismissed(bool rewardCollected) {
     if (NeedleSwing* swing = _e.meterAnimation.Get()) swing->Play();
 }
 
+bool UIController::ClaimStillOpen(const char* button) const {
+    if (!_rewardClaimed) return true;
+    platform::Log::Warning(std::string(button) + " pressed after this page's reward was claimed: ignored");
+    return false;
+}
+
 void UIController::OnClaimButtonPressed() {
+    if (!ClaimStillOpen("claim")) return;
     if (CurrencyPresenter* presenter = _presenter.Get(); presenter && presenter->claimRunning()) {
         platform::Log::Warning("claim pressed while a claim is running: ignored");
         return;
@@ -344,12 +356,14 @@ void UIController::HideMeter() {
 }
 
 void UIController::OnClaimX2ButtonPressed() {
+    if (!ClaimStillOpen("claim x2")) return;
     if (platform::Button* payday = _e.buttonPaydayFillImage.Get()) payday->SetInteractable(false);
     if (PulsatingAnimation* pulse = _e.pulsatingAnimationClaimX2.Get()) pulse->Stop();
     EventManager::Instance().ClaimRewardedButtonPressed.Raise(2);
 }
 
 void UIController::OnClaimRewardedButtonPressed() {
+    if (!ClaimStillOpen("claim with the meter")) return;
     if (platform::Button* payday = _e.buttonPaydayFillImage.Get()) payday->SetInteractable(false);
     if (NeedleSwing* swing = _e.meterAnimation.Get()) swing->Stop();
     // The needle stopped where the player pressed: that is the multiplier asked for.

@@ -102,6 +102,8 @@ private:
     void OnTouch();
     void OnStartTaskButtonPressed();
     void CloseFailPage();
+    // False (with a log line) once this page's reward has been claimed.
+    bool ClaimStillOpen(const char* button) const;
 
     bool HapticSettingOn() const;
     int StoredDay(int fallback) const;
@@ -113,6 +115,8 @@ private:
     bool _firstDayOfSession = true;
     // Set once a task's game-end page is built; a repeated TaskCompleted must not build it again.
     bool _gameEndShown = false;
+    // Set when this page's reward is claimed: every claim button pays once per page.
+    bool _rewardClaimed = false;
     PaydayBar _paydayBar;
     SettingsTab _settingsTab;
     platform::Ref<CurrencyPresenter> _presenter;

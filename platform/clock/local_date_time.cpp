@@ -1,5 +1,6 @@
 #include "platform/clock/local_date_time.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -105,7 +106,9 @@ LocalDateTime LocalDateTime::SystemNow() {
 
 LocalDateTime LocalDateTime::AddSeconds(double seconds) const {
     if (!std::isfinite(seconds)) return *this;
-    return LocalDateTime(_ms + std::llround(seconds * 1000.0));
+    // Far past any calendar either way, and far from the 64-bit limits.
+    constexpr double LIMIT_MS = 1e17;
+    return LocalDateTime(_ms + std::llround(std::clamp(seconds * 1000.0, -LIMIT_MS, LIMIT_MS)));
 }
 
 std::string LocalDateTime::ToText() const {

@@ -26,13 +26,23 @@ void EnsureStarted() {
     s.elapsed = 0;
     s.offsetMs = 0;
 }
+// Every reading must write as a date the game can read back: years 1 to 9999.
+LocalDateTime Clamped(LocalDateTime t) {
+    static const LocalDateTime first = *LocalDateTime::FromFields(1, 1, 1);
+    static const LocalDateTime last = *LocalDateTime::FromFields(9999, 12, 31, 23, 59, 59);
+    if (t >= first && t <= last) return t;
+    static bool warned = false;
+    if (!warned) Log::Warning("clock: " + std::string(t < first ? "before year 1" : "past year 9999") + "; held at the calendar's edge");
+    warned = true;
+    return t < first ? first : last;
+}
 }  // namespace
 
 LocalDateTime WallClock::Now() {
     EnsureStarted();
     const ClockState& s = State();
-    if (s.follow) return LocalDateTime::SystemNow().AddMilliseconds(s.offsetMs);
-    return s.start.AddSeconds(s.elapsed);
+    if (s.follow) return Clamped(LocalDateTime::SystemNow().AddMilliseconds(s.offsetMs));
+    return Clamped(s.start.AddSeconds(s.elapsed));
 }
 
 void WallClock::SetNow(const LocalDateTime& start) {

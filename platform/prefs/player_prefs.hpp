@@ -25,8 +25,22 @@ public:
     static bool HasKey(std::string_view key) { return store().HasKey(key); }
     static void DeleteKey(std::string_view key) { store().DeleteKey(key); }
     static void DeleteAll() { store().DeleteAll(); }
-    // Flushes; false when the values are only in memory.
+    // Flushes; false when the values are only in memory. Inside a SaveBatch the flush is
+    // made when the batch ends.
     static bool Save() { return store().Flush(); }
+
+    // Holds every Save of its lifetime back to one flush at its end: what a step of the game
+    // changes together (a day's close) is never split by a kill between two commits.
+    class SaveBatch {
+    public:
+        SaveBatch() : _store(&store()) { _store->BeginBatch(); }
+        ~SaveBatch() { _store->EndBatch(); }
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        PreferenceStore* _store;
+    };
 };
 
 }  // namespace platform

@@ -45,6 +45,21 @@ bool MakePrivateFile(const fs::path& path, std::string& error) {
     return false;
 }
 
+// The store and its journal files must be plain files: opening a pipe or a device named like
+// them would block start-up or read something that is not ours.
+bool PlainFilesOnly(const fs::path& path, std::string& error) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path p = path.string() + suffix;
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0) continue;  // absent is fine
+        if (!S_ISREG(st.st_mode)) {
+            error = p.string() + " is not a regular file";
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Stamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -81,13 +96,24 @@ bool PreferenceStore::Open(const fs::path& dataDir) {
     _pending.clear();
     _clearPending = false;
     _writeFailing = false;
+    _flushHeld = false;
+    _commits = 0;
+    _wrongKindWarned.clear();
     _path = dataDir / FILE_NAME;
 
     std::string error;
-    if (!MakeDataDir(dataDir, error) || !MakePrivateFile(_path, error)) {
+    if (!MakeDataDir(dataDir, error) || !PlainFilesOnly(_path, error)) {
         Log::Error("preferences kept in memory only: " + error);
         return false;
     }
+    std::error_code sizeError;
+    const bool existedEmpty = fs::exists(_path, sizeError) && fs::file_size(_path, sizeError) == 0 && !sizeError;
+    if (!MakePrivateFile(_path, error)) {
+        Log::Error("preferences kept in memory only: " + error);
+        return false;
+    }
+    // This store writes a full header when it first opens a file; an empty one was emptied.
+    if (existedEmpty) Log::Warning("preference store " + _path.string() + " is an empty file: starting as a new player");
     std::vector<PrefEntry> rows;
     PrefsFile::OpenStatus status = _file.Open(_path.string(), rows, error);
     if (status == PrefsFile::OpenStatus::Damaged) {
@@ -109,6 +135,8 @@ bool PreferenceStore::Open(const fs::path& dataDir) {
         Log::Error("preferences kept in memory only: " + error);
         return false;
     }
+    if (rows.empty() && _file.heldValues())
+        Log::Error("preference store " + _path.string() + " held saved values but opens without any: starting as a new player");
     for (PrefEntry& row : rows) _values.emplace(std::move(row.key), std::move(row.value));
     return true;
 }
@@ -124,15 +152,23 @@ bool PreferenceStore::ValidKey(std::string_view key, const char* operation) cons
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = _values.find(key);
     if (it == _values.end()) return defaultValue;
-    const int* v = std::get_if<int>(&it->second);
-    return v ? *v : defaultValue;
+    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    WarnWrongKind(key, "a text", "an integer");
+    return defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto it = _values.find(key);
-    if (it != _values.end())
-        if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    if (it == _values.end()) return std::string(defaultValue);
+    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    WarnWrongKind(key, "an integer", "a text");
     return std::string(defaultValue);
+}
+
+void PreferenceStore::WarnWrongKind(std::string_view key, const char* held, const char* wanted) const {
+    if (!_wrongKindWarned.emplace(key).second) return;
+    Log::Warning("preferences: \"" + std::string(key) + "\" holds " + held + " where " + wanted +
+                 " belongs; the default is used");
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
@@ -173,11 +209,23 @@ void PreferenceStore::DeleteAll() {
     _clearPending = true;
 }
 
+void PreferenceStore::EndBatch() {
+    if (_batchDepth == 0) return;
+    if (--_batchDepth > 0 || !_flushHeld) return;
+    _flushHeld = false;
+    Flush();
+}
+
 bool PreferenceStore::Flush() {
+    if (_batchDepth > 0) {
+        _flushHeld = true;
+        return _file.isOpen();
+    }
     if (!_file.isOpen()) return false;
     if (!hasUnflushedChanges()) return true;
     PrefsBatch batch;
     batch.clearAll = _clearPending;
+    batch.holdsValues = !_values.empty();
     batch.changes.reserve(_pending.size());
     for (const auto& [key, value] : _pending) batch.changes.emplace_back(key, value);
     std::string error;
@@ -190,6 +238,7 @@ bool PreferenceStore::Flush() {
     _writeFailing = false;
     _pending.clear();
     _clearPending = false;
+    ++_commits;
     return true;
 }
 

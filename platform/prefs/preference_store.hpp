@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,14 @@ public:
     // they stay pending and the next flush tries again.
     bool Flush();
     bool hasUnflushedChanges() const { return _clearPending || !_pending.empty(); }
+    // Transactions written to the file since it was opened.
+    int commitCount() const { return _commits; }
+
+    // While a batch is open, flushes are held back and made once when the outermost batch
+    // closes, so that values that belong together reach the file in one transaction.
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch();
+    bool inBatch() const { return _batchDepth > 0; }
 
     // Sorted by key.
     std::vector<std::string> Keys() const;
@@ -56,6 +65,8 @@ public:
 private:
     void Set(std::string_view key, PrefValue value);
     bool ValidKey(std::string_view key, const char* operation) const;
+    // One log line per key read as the kind it does not hold.
+    void WarnWrongKind(std::string_view key, const char* held, const char* wanted) const;
 
     PrefsFile _file;
     std::filesystem::path _path;
@@ -63,6 +74,10 @@ private:
     std::map<std::string, std::optional<PrefValue>, std::less<>> _pending;
     bool _clearPending = false;
     bool _writeFailing = false;  // so a full disk logs once, not on every save
+    int _batchDepth = 0;
+    bool _flushHeld = false;
+    int _commits = 0;
+    mutable std::set<std::string, std::less<>> _wrongKindWarned;
 };
 
 }  // namespace platform

@@ -32,6 +32,12 @@ bool LooksLikeDatabase(const std::string& path) {
     return got == 0 || (got == sizeof header && std::memcmp(header, "SQLite format 3", 16) == 0);
 }
 
+// SQLite's integrity verdict lists one problem a line; a log entry is one line.
+std::string OneLine(std::string text) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "; ");
+    return text;
+}
+
 struct Finalizer {
     sqlite3_stmt* stmt;
     ~Finalizer() { sqlite3_finalize(stmt); }
@@ -86,7 +92,7 @@ PrefsFile::OpenStatus PrefsFile::Open(const std::string& path, std::vector<PrefE
         if (rc == SQLITE_ROW) {
             const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
             if (!verdict || std::string(verdict) != "ok") {
-                error = path + " fails its integrity check: " + (verdict ? verdict : "no answer");
+                error = path + " fails its integrity check: " + OneLine(verdict ? verdict : "no answer");
                 Close();
                 return OpenStatus::Damaged;
             }
@@ -114,6 +120,9 @@ PrefsFile::OpenStatus PrefsFile::Open(const std::string& path, std::vector<PrefE
         return OpenStatus::Damaged;
     }
     if (hasTable && !ReadAll(rows, error, rc)) return Fail(rc, error, "cannot read " + path, true);
+    int userVersion = 0;
+    if (!ReadUserVersion(userVersion, rc)) return Fail(rc, error, "cannot read " + path);
+    _heldValues = userVersion == 1;
 
     rc = sqlite3_prepare_v2(_db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
@@ -138,6 +147,18 @@ PrefsFile::OpenStatus PrefsFile::Open(const std::string& path, std::vector<PrefE
     if (rc != SQLITE_OK) return Fail(rc, error, "cannot prepare writes to " + path);
     sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenStatus::Ok;
+}
+
+bool PrefsFile::ReadUserVersion(int& version, int& code) {
+    sqlite3_stmt* stmt = nullptr;
+    code = sqlite3_prepare_v2(_db, "PRAGMA user_version", -1, &stmt, nullptr);
+    if (code != SQLITE_OK) return false;
+    Finalizer f{stmt};
+    code = sqlite3_step(stmt);
+    if (code != SQLITE_ROW) return false;
+    version = sqlite3_column_int(stmt, 0);
+    code = SQLITE_OK;
+    return true;
 }
 
 bool PrefsFile::ReadAll(std::vector<PrefEntry>& rows, std::string& error, int& code) {
@@ -206,12 +227,27 @@ bool PrefsFile::Write(const PrefsBatch& batch, std::string& error) {
         }
         ok = run(_upsert);
     }
+    if (ok && batch.holdsValues != _heldValues)
+        ok = Exec(batch.holdsValues ? "PRAGMA user_version = 1" : "PRAGMA user_version = 0", error);
     if (ok) ok = Exec("COMMIT", error);
     if (!ok && !sqlite3_get_autocommit(_db)) {
         std::string ignored;
         Exec("ROLLBACK", ignored);
+        return false;
+    }
+    if (ok) {
+        _heldValues = batch.holdsValues;
+        Checkpoint();
     }
     return ok;
+}
+
+void PrefsFile::Checkpoint() {
+    // The commit is safe in the journal already; folding it into the main file at once means
+    // a journal lost or damaged later (a killed session, a copied folder) loses nothing.
+    // A checkpoint that cannot run now is made by the next one; a passive one leaves the
+    // journal file in place for the next commit to overwrite, which keeps a flush short.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void PrefsFile::Close() {
@@ -221,6 +257,7 @@ void PrefsFile::Close() {
     _upsert = _delete = _deleteAll = nullptr;
     if (_db) sqlite3_close_v2(_db);
     _db = nullptr;
+    _heldValues = false;
 }
 
 }  // namespace platform

@@ -16,6 +16,9 @@ namespace platform {
 struct PrefsBatch {
     bool clearAll = false;
     std::vector<std::pair<std::string, std::optional<PrefValue>>> changes;
+    // Whether the store holds any value once the batch is written: the file's header keeps
+    // it, so a file that once held values and opens without any can be told from a new one.
+    bool holdsValues = false;
 };
 
 // The SQLite file behind a preference store: one row per key with its kind.
@@ -38,16 +41,21 @@ public:
     bool Write(const PrefsBatch& batch, std::string& error);
     void Close();
     bool isOpen() const { return _db != nullptr; }
+    // Whether the file said, when opened, that it held values when last written.
+    bool heldValues() const { return _heldValues; }
 
 private:
     OpenStatus Fail(int code, std::string& error, const std::string& what, bool sqlErrorIsDamage = false);
     bool Exec(const char* sql, std::string& error);
     bool ReadAll(std::vector<PrefEntry>& rows, std::string& error, int& code);
+    bool ReadUserVersion(int& version, int& code);
+    void Checkpoint();
 
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
+    bool _heldValues = false;
 };
 
 }  // namespace platform

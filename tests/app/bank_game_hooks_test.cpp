@@ -173,4 +173,23 @@ TEST_F(BankGameHooksTest, ARelaunchContinuesAndACrashKeepsTheClaimedReward) {
     EXPECT_EQ(answers[7]["scene"], "Deposit");
 }
 
+TEST_F(BankGameHooksTest, ClaimTwiceStopsPayingOnceItHasPaid) {
+    auto answers = Run("autoplay\nframes 60\nad watched\npress buttonClaimX2\nframes 160\npress buttonClaimX2\nframes 30\nstate\n"
+                       "press buttonStart\nframes 600\nstate\n");
+    ASSERT_EQ(answers.size(), 11u);
+    EXPECT_TRUE(answers[5].contains("error")) << "the second press finds the button spent: " << answers[5].dump();
+    EXPECT_EQ(answers[7]["page"], "DayStart");
+    EXPECT_EQ(answers[7]["currency"], 60);
+    EXPECT_EQ(answers[10]["page"], "InGame") << "the day goes on; no second claim restarts it";
+    EXPECT_EQ(answers[10]["currency"], 60);
+}
+
+TEST_F(BankGameHooksTest, AWonTaskKilledOnItsGameEndPageIsPaidAtTheNextLaunch) {
+    auto answers = Run("autoplay\nframes 60\ncrash\nwait 6\nstate\nrelaunch\nwait 6\nstate\n");
+    ASSERT_EQ(answers.size(), 8u);
+    EXPECT_EQ(answers[4]["day"], 2);
+    EXPECT_EQ(answers[4]["currency"], 30);
+    EXPECT_EQ(answers[7]["currency"], 30) << "once";
+}
+
 }  // namespace

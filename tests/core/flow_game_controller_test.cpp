@@ -266,6 +266,7 @@ TEST_F(GameControllerTest, ThePatchRunsOnceThenAStrayDayIndexIsOnlyClampedInMemo
     world.reset();
 
     platform::PlayerPrefs::SetInt("DayIndex", 17);  // left by something else later
+    platform::PlayerPrefs::SetString("KEY_UserData", R"({"Day":18,"LastDifficultyIndex":0,"PromotionLevel":1,"Currency":0})");
     platform::Log::Clear();
     Boot();
     EXPECT_EQ(platform::PlayerPrefs::GetInt("DayIndex", -1), 17) << "the patch does not run again";

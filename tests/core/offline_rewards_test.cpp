@@ -70,9 +70,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflineRewardAway,
                                            AwayCase{"ThreeDaysIsCapped", 3 * 86400, 10, 14400},
                                            AwayCase{"FiftyNineSeconds", 59, 5, 0},
                                            AwayCase{"JustUnderTwoMinutes", 119, 5, 5},
-                                           AwayCase{"ClockSetBack", -3600, 5, -300},
+                                           AwayCase{"ClockSetBack", -3600, 5, 0},
                                            AwayCase{"HugeRateSaturates", 86400, 2000000000, 2147483647}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OfflineRewardsTest, ANegativeStoredRateIsTheDefaultAndAFutureStartPaysNothing) {
+    AwaySince(-400 * 86400.0 * 365);  // a start centuries ahead
+    PlayerPrefs::SetInt("Key_OfflineRewardMultiplier", -5);
+    OfflineRewardsController& offline = Launch();
+    EXPECT_EQ(offline.RewardMultiplier(), OfflineRewardsController::DEFAULT_REWARD_MULTIPLIER);
+    EXPECT_EQ(offline.OfflineReward(), 0);
+    EXPECT_FALSE(offline.IsRewardCollectible());
+    EXPECT_TRUE(platform::Log::Contains("is negative"));
+    EXPECT_TRUE(platform::Log::Contains("lies in the future"));
+}
 
 TEST_F(OfflineRewardsTest, FirstLaunchHasNothingAndTheBackgroundStartsTheTimer) {
     OfflineRewardsController& offline = Launch();

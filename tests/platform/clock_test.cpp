@@ -120,6 +120,19 @@ TEST_F(WallClockTest, BadInputIsLoggedAndIgnored) {
     EXPECT_TRUE(Log::Contains("tomorrow"));
 }
 
+TEST_F(WallClockTest, EveryReadingWritesAsADateThatReadsBack) {
+    WallClock::SetNow(At(9999, 12, 31, 23, 0, 0));
+    for (double jump : {3600.0 * 2, 1e12, 1e300}) {
+        WallClock::Move(jump);
+        const std::string text = WallClock::Now().ToEnUsText();
+        EXPECT_EQ(text, "12/31/9999 11:59:59 PM");
+        EXPECT_TRUE(LocalDateTime::ParseEnUs(text).has_value()) << text;
+    }
+    WallClock::SetNow(At(1, 1, 1));
+    WallClock::Move(-1e12);
+    EXPECT_EQ(WallClock::Now(), At(1, 1, 1));
+}
+
 TEST_F(WallClockTest, StartsAtTheMachineTime) {
     const auto machine = LocalDateTime::SystemNow();
     EXPECT_LT(std::abs(WallClock::Now().SecondsSince(machine)), 60.0);

@@ -151,21 +151,115 @@ TEST_F(PrefsStoreTest, FlushOfNothingWritesNothing) {
     ASSERT_TRUE(store.Open(dir));
     store.SetInt("a", 1);
     ASSERT_TRUE(store.Flush());
-    const fs::path wal = dir / "prefs.sqlite-wal";
-    ASSERT_TRUE(fs::exists(wal));
-    const auto walSize = fs::file_size(wal);
+    EXPECT_EQ(store.commitCount(), 1);
 
     EXPECT_TRUE(store.Flush());
     store.SetInt("a", 1);       // the value it already has
     store.DeleteKey("missing");  // nothing to delete
     EXPECT_FALSE(store.hasUnflushedChanges());
     EXPECT_TRUE(store.Flush());
-    EXPECT_EQ(fs::file_size(wal), walSize);
+    EXPECT_EQ(store.commitCount(), 1);
 
     store.SetInt("a", 2);
     EXPECT_TRUE(store.Flush());
-    EXPECT_GT(fs::file_size(wal), walSize);
+    EXPECT_EQ(store.commitCount(), 2);
     EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(PrefsStoreTest, EveryFlushReachesTheMainFileSoALostJournalLosesNothing) {
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(dir));
+        store.SetString("KEY_UserData", "{\"Day\":7}");
+        store.SetInt("DayIndex", 6);
+        ASSERT_TRUE(store.Flush());
+        store.SetInt("DayIndex", 7);
+        ASSERT_TRUE(store.Flush());
+        // Killed here: the main file alone is copied, as a journal lost with the session.
+        const fs::path copy = root / "copy";
+        fs::create_directories(copy);
+        fs::copy_file(dir / "prefs.sqlite", copy / "prefs.sqlite");
+        PreferenceStore second;
+        ASSERT_TRUE(second.Open(copy));
+        EXPECT_EQ(second.GetInt("DayIndex", -1), 7);
+        EXPECT_EQ(second.GetString("KEY_UserData"), "{\"Day\":7}");
+    }
+    EXPECT_TRUE(Log::Lines().empty());
+}
+
+// Whatever happens to the journal after a flush - lost, cut short, bytes flipped - the flushed
+// values are in the main file.
+struct JournalDamage {
+    const char* name;
+    void (*damage)(const fs::path& wal);
+};
+
+class PrefsJournalDamageTest : public PrefsStoreTest, public ::testing::WithParamInterface<JournalDamage> {};
+
+TEST_P(PrefsJournalDamageTest, LosesNoFlushedValue) {
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(dir));
+        for (int day = 1; day <= 5; ++day) {
+            store.SetString("KEY_UserData", "{\"Day\":" + std::to_string(day) + "}");
+            store.SetInt("DayIndex", day - 1);
+            ASSERT_TRUE(store.Flush());
+        }
+        // Killed: the file is left as it is, journal and all.
+        const fs::path copy = root / "killed";
+        fs::create_directories(copy);
+        for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal"})
+            if (fs::exists(dir / f)) fs::copy_file(dir / f, copy / f);
+        GetParam().damage(copy / "prefs.sqlite-wal");
+        PreferenceStore reopened;
+        ASSERT_TRUE(reopened.Open(copy));
+        EXPECT_EQ(reopened.GetString("KEY_UserData"), "{\"Day\":5}");
+        EXPECT_EQ(reopened.GetInt("DayIndex", -1), 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journal, PrefsJournalDamageTest,
+    ::testing::Values(JournalDamage{"Lost", [](const fs::path& wal) { fs::remove(wal); }},
+                      JournalDamage{"CutShort",
+                                    [](const fs::path& wal) {
+                                        if (fs::exists(wal)) fs::resize_file(wal, fs::file_size(wal) / 2);
+                                    }},
+                      JournalDamage{"BytesFlipped",
+                                    [](const fs::path& wal) {
+                                        if (!fs::exists(wal)) return;
+                                        std::fstream f(wal, std::ios::binary | std::ios::in | std::ios::out);
+                                        for (std::streamoff at = 40; at < static_cast<std::streamoff>(fs::file_size(wal)); at += 97) {
+                                            f.seekp(at);
+                                            f.put('\x5A');
+                                        }
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, ABatchHoldsItsSavesBackToOneCommit) {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(dir));
+    PlayerPrefs::Use(&store);
+    {
+        PlayerPrefs::SaveBatch outer;
+        PlayerPrefs::SetInt("Day", 3);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        {
+            PlayerPrefs::SaveBatch inner;
+            PlayerPrefs::SetInt("DayIndex", 2);
+            PlayerPrefs::Save();
+        }
+        EXPECT_EQ(store.commitCount(), 0) << "an inner batch does not end the outer one";
+        EXPECT_TRUE(store.hasUnflushedChanges());
+    }
+    EXPECT_EQ(store.commitCount(), 1);
+    EXPECT_FALSE(store.hasUnflushedChanges());
+    {
+        PlayerPrefs::SaveBatch nothingSaved;
+        PlayerPrefs::SetInt("Day", 4);
+    }
+    EXPECT_EQ(store.commitCount(), 1) << "a batch without a save does not flush by itself";
+    PlayerPrefs::Use(nullptr);
 }
 
 TEST_F(PrefsStoreTest, CreatesAPrivateFolderAndFile) {
@@ -245,6 +339,7 @@ TEST_P(PrefsDamageTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(store.Keys().empty());
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_EQ(Log::Lines()[0].level, Log::Level::Error);
+    EXPECT_EQ(Log::Lines()[0].text.find('\n'), std::string::npos) << "the reason is on the one line";
     EXPECT_TRUE(Log::Contains("prefs.sqlite.corrupt-"));
 
     auto moved = FilesStartingWith("prefs.sqlite.corrupt-");
@@ -276,6 +371,56 @@ TEST_F(PrefsStoreTest, GarbageJournalFilesMoveAsideWithTheFile) {
     ASSERT_EQ(moved.size(), 2u);
     EXPECT_EQ(moved[1].string(), moved[0].string() + "-wal");
     EXPECT_EQ(ReadFile(moved[1]), "garbage journal");
+}
+
+// What the file system holds under the store's names that no store of ours would leave there.
+TEST_F(PrefsStoreTest, APipeOrDeviceNamedLikeTheStoreIsRefusedAtOnce) {
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
+        Log::Clear();
+        PreferenceStore store;
+        EXPECT_FALSE(store.Open(dir)) << "opening a pipe would wait for a writer for ever";
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_TRUE(Log::Contains("is not a regular file"));
+        store.SetInt("DayIndex", 3);
+        EXPECT_EQ(store.GetInt("DayIndex"), 3) << "the game plays on in memory";
+    }
+}
+
+TEST_F(PrefsStoreTest, AStoreThatWasEmptiedSaysSoWhenItOpens) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs.sqlite").close();  // zero bytes: never one of ours
+    {
+        Log::Clear();
+        PreferenceStore store;
+        EXPECT_TRUE(store.Open(dir));
+        EXPECT_TRUE(Log::Contains("is an empty file"));
+        store.SetString("KEY_UserData", "{}");
+        ASSERT_TRUE(store.Flush());
+    }
+    // Its rows wiped behind its back: the header still says it held values.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    Log::Clear();
+    {
+        PreferenceStore store;
+        EXPECT_TRUE(store.Open(dir));
+        EXPECT_TRUE(Log::Contains("held saved values but opens without any"));
+        // The player's own wipe is not damage.
+        store.SetInt("a", 1);
+        ASSERT_TRUE(store.Flush());
+        store.DeleteAll();
+        ASSERT_TRUE(store.Flush());
+    }
+    Log::Clear();
+    PreferenceStore store;
+    EXPECT_TRUE(store.Open(dir));
+    EXPECT_TRUE(Log::Lines().empty());
 }
 
 // A location that cannot hold the file: the game goes on in memory after one log line.

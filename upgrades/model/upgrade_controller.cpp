@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data/player_data.hpp"
 #include "core/events/event_manager.hpp"
 #include "core/input/input_controller.hpp"
 #include "platform/log/log.hpp"
@@ -67,7 +68,7 @@ void UpgradeController::OnBackButtonPressed() {
 }
 
 void UpgradeController::OnUpgradeItemCompleted(UpgradableItem&) {
-    ++_upgradeLevel;
+    _upgradeLevel = core::SaturatingAdd(_upgradeLevel, 1);
     PlayerPrefs::SetInt(KEY_UPGRADE_LEVEL, _upgradeLevel);
     PlayerPrefs::Save();
     if (UpgradeEventManager* hub = UpgradeEventManager::Instance()) hub->BankUpgraded.Raise(_upgradeLevel);
