@@ -38,9 +38,9 @@ constexpr float ARRIVED = 0.05f;
 // Coins above this lie in the tube or fly; coins lying in the bowl are below it.
 constexpr float LYING_HEIGHT = 0.2f;
 constexpr float COIN_RADIUS = 0.062f;
-constexpr int SELECT_FRAMES = 6;
-constexpr int SETTLE_FRAMES = 50;
-constexpr int IDLE_FRAMES = 45;
+constexpr int SELECT_FRAMES = 3;
+constexpr int SETTLE_FRAMES = 30;
+constexpr int IDLE_FRAMES = 15;
 // Gathering stops when this many are held, or when nothing more is caught for a while.
 constexpr int ENOUGH_HELD = 110;
 constexpr int FRUITLESS_FRAMES = 150;
