@@ -88,24 +88,18 @@ void Counters(benchmark::State& state, World& world) {
     state.counters["touching_pairs"] = static_cast<double>(sim.TouchingPairCount());
 }
 
-// The first two seconds after the coins are poured in, every coin moving; a fresh scene
-// each time round.
+// The first two seconds after the coins are poured in, every coin moving: each repetition
+// pours a fresh heap and steps it 120 times.
+constexpr int SETTLING_FRAMES = 120;
+
 void BM_CoinSortHeapSettling(benchmark::State& state) {
-    constexpr int FRAMES = 120;
-    std::unique_ptr<CoinSortTable> table;
-    int frame = FRAMES;
+    CoinSortTable table;
+    int frame = 0;
     std::uint64_t allocations = 0;
     std::uint64_t measured = 0;
     for (auto _ : state) {
-        if (frame == FRAMES) {
-            state.PauseTiming();
-            table.reset();
-            table = std::make_unique<CoinSortTable>();
-            frame = 0;
-            state.ResumeTiming();
-        }
         const std::uint64_t before = AllocationCount();
-        table->world.Step(FRAME);
+        table.world.Step(FRAME);
         // The first frames grow the engine's lists; after them the heap is warm.
         if (frame >= 10) {
             allocations += AllocationCount() - before;
@@ -114,9 +108,13 @@ void BM_CoinSortHeapSettling(benchmark::State& state) {
         ++frame;
     }
     state.counters["allocs_per_frame"] = measured ? static_cast<double>(allocations) / static_cast<double>(measured) : 0;
-    Counters(state, table->world);
+    Counters(state, table.world);
 }
-BENCHMARK(BM_CoinSortHeapSettling)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CoinSortHeapSettling)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(SETTLING_FRAMES)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The tube held down and going round through the heap with some ninety coins riding in it:
 // every kind is chosen in turn for eight seconds first, and the frames are measured once the

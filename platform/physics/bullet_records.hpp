@@ -55,6 +55,9 @@ struct BodyRecord {
     Vec3 fromPosition{0, 0, 0}, toPosition{0, 0, 0};
     Quat fromRotation{1, 0, 0, 0}, toRotation{1, 0, 0, 0};
     bool gliding = false;
+    // The sphere round its shape, in its own frame.
+    btVector3 boundCentre{0, 0, 0};
+    btScalar boundRadius = 0;
 };
 
 struct Overlap {
@@ -74,6 +77,10 @@ struct TriggerRecord {
     Quat rotation{1, 0, 0, 0};
     std::vector<Overlap> current;  // sorted by id
     std::vector<Overlap> next;
+    // A box's or hull's faces (outward normal, offset), in its own frame and as placed now:
+    // bodies wholly inside or outside them need no distance query.
+    std::vector<btVector4> localPlanes;
+    std::vector<btVector4> worldPlanes;
 };
 
 }  // namespace physics_detail

@@ -7,6 +7,7 @@
 #include "platform/log/log.hpp"
 #include "platform/physics/bullet_records.hpp"
 
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include "platform/physics/layers.hpp"
 #include "platform/physics/physics.hpp"
@@ -93,6 +94,9 @@ struct RigidBodyWorld::Impl {
     static constexpr float WORLD_EXTENT = 500.0f;
     static constexpr unsigned MAX_BODIES = 16384;
     static constexpr std::size_t CONTACTS_PER_BODY = 8;
+    // How far apart contact points may drift before they are dropped, and how far past its
+    // box a body looks for them: the engine's 2 cm is most of a coin's thickness.
+    static constexpr float CONTACT_THRESHOLD = 0.005f;
     struct Engine {
         PairFilter filter;
         btGhostPairCallback ghostPairs;
@@ -105,6 +109,7 @@ struct RigidBodyWorld::Impl {
         btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
         Engine(const Vec3& gravity, int iterations) {
+            gContactBreakingThreshold = CONTACT_THRESHOLD;
             broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
             broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
             dispatcher.setNearCallback(&NearCallback);
@@ -194,6 +199,7 @@ void RigidBodyWorld::Register(RigidBody& c) {
         c._mass = 1;
     }
     rec->shape = physics_detail::MakeShape(c._shape, c._type == BodyType::Static);
+    rec->shape.shape->getBoundingSphere(rec->boundCentre, rec->boundRadius);
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, rec->shape.shape.get(), btVector3(0, 0, 0));
     rec->body = std::make_unique<btRigidBody>(info);
     rec->body->setUserIndex(physics_detail::BODY_RECORD);
@@ -216,6 +222,14 @@ void RigidBodyWorld::Register(TriggerVolume& c) {
     rec->ghost->setActivationState(DISABLE_DEACTIVATION);
     rec->ghost->setUserIndex(physics_detail::TRIGGER_RECORD);
     rec->ghost->setUserPointer(rec.get());
+    if (rec->shape.shape->isPolyhedral()) {
+        auto* poly = static_cast<btPolyhedralConvexShape*>(rec->shape.shape.get());
+        if (poly->initializePolyhedralFeatures() && poly->getConvexPolyhedron())
+            for (int i = 0; i < poly->getConvexPolyhedron()->m_faces.size(); ++i) {
+                const btScalar* q = poly->getConvexPolyhedron()->m_faces[i].m_plane;
+                rec->localPlanes.emplace_back(q[0], q[1], q[2], q[3]);
+            }
+    }
     c._record = rec.get();
     _impl->triggers.push_back(std::move(rec));
 }
@@ -428,7 +442,30 @@ void SyncTrigger(TriggerRecord& rec, btDiscreteDynamicsWorld& world, const std::
         rec.rotation = q;
         rec.placed = true;
         rec.moved = true;
+        rec.worldPlanes.clear();
+        const btTransform& pose = ghost.getWorldTransform();
+        for (const btVector4& plane : rec.localPlanes) {
+            const btVector3 n = pose.getBasis() * btVector3(plane.x(), plane.y(), plane.z());
+            rec.worldPlanes.emplace_back(n.x(), n.y(), n.z(), plane.w() - n.dot(pose.getOrigin()));
+        }
     }
+}
+
+// Where a body's bounding sphere lies against a trigger's faces: wholly outside one of them,
+// wholly inside all of them, or across (only then is a distance query needed).
+enum class Side { Outside, Inside, Across };
+
+Side SideOf(const TriggerRecord& trig, const BodyRecord& body, btScalar skin) {
+    if (trig.worldPlanes.empty()) return Side::Across;
+    const btVector3 c = body.body->getWorldTransform() * body.boundCentre;
+    const btScalar r = body.boundRadius;
+    bool inside = true;
+    for (const btVector4& plane : trig.worldPlanes) {
+        const btScalar s = plane.x() * c.x() + plane.y() * c.y() + plane.z() * c.z() + plane.w();
+        if (s > r + skin) return Side::Outside;
+        if (s > -r) inside = false;
+    }
+    return inside ? Side::Inside : Side::Across;
 }
 
 }  // namespace
@@ -533,6 +570,8 @@ void RigidBodyWorld::Step() {
             if (!trig->moved && resting) {
                 inside = std::binary_search(trig->current.begin(), trig->current.end(), Overlap{body->id, body},
                                             [](const Overlap& x, const Overlap& y) { return x.id < y.id; });
+            } else if (const Side side = SideOf(*trig, *body, mine->getMargin()); side != Side::Across) {
+                inside = side == Side::Inside;
             } else if (mine->isConvex() && theirs->isConvex()) {
                 // Whether they meet, not how deep: a distance query between the shapes' cores that
                 // stops at the first overlap; the skins round the cores count as inside.

@@ -169,6 +169,37 @@ TEST_F(RigidBodies, ATriggerHearsKinematicBodiesComeAndGoLikeAnyMovingOne) {
     EXPECT_NE(log.back().find("zone.BodyExited(carried)"), std::string::npos);
 }
 
+TEST_F(RigidBodies, AHullTriggerHoldsWhatReachesIntoItAndNothingBeyondItsFaces) {
+    // A wedge over the floor: x >= 0, z >= 0, x + z <= 2, y from 0 to 1.
+    std::vector<Vec3> corners;
+    for (float y : {0.0f, 1.0f}) corners.insert(corners.end(), {{0, y, 0}, {2, y, 0}, {0, y, 2}});
+    BodyShape wedge = BodyShape::ConvexHull(corners);
+    wedge.margin = 0.001f;
+    GameObject& z = world.CreateObject("wedge");
+    auto& zone = z.AddComponent<TriggerVolume>(std::move(wedge));
+    struct Case {
+        Vec3 at;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f, 0.5f}, true},     // deep inside
+        {{1.1f, 0.5f, 1.1f}, true},     // its centre past the slanted face, reaching back in
+        {{1.3f, 0.5f, 1.3f}, false},    // clear of the slanted face
+        {{-0.2f, 0.5f, 0.5f}, true},    // across the face at x = 0
+        {{-0.3f, 0.5f, 0.5f}, false},   // just clear of it
+        {{0.5f, 1.2f, 0.5f}, true},     // across the top
+        {{3.0f, 0.5f, -1.0f}, false},   // far off
+    };
+    std::vector<RigidBody*> balls;
+    for (const Case& c : cases) {
+        RigidBody& b = Body("probe", BodyShape::Sphere(0.25f), c.at, BodyType::Kinematic);
+        balls.push_back(&b);
+    }
+    Frames(2);
+    for (std::size_t i = 0; i < balls.size(); ++i) EXPECT_EQ(zone.Contains(*balls[i]), cases[i].inside) << i;
+    EXPECT_EQ(zone.OverlapCount(), 4u);
+}
+
 TEST_F(RigidBodies, AMovingTriggerFindsSleepingBodiesAndLeavesThemBehind) {
     RigidBody& ball = Ball("ball", {0, 0.25f, 0});
     Frames(150);
