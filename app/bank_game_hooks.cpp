@@ -38,6 +38,8 @@
 #include "minigames/desk/sorting/sorting_scene.hpp"
 #include "minigames/puzzle/break/break_player.hpp"
 #include "minigames/puzzle/break/break_scene.hpp"
+#include "minigames/puzzle/coinsort/coinsort_player.hpp"
+#include "minigames/puzzle/coinsort/coinsort_scene.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_player.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
 #include "minigames/puzzle/pattern/pattern_drawing_player.hpp"
@@ -48,6 +50,7 @@
 #include "services/analytics/service_recorder.hpp"
 #include "services/consent/first_scene.hpp"
 #include "services/local_services.hpp"
+#include "services/review/review_page.hpp"
 #include "services/services.hpp"
 #include "upgrades/scene/upgrade_player.hpp"
 #include "upgrades/scene/upgrade_scene.hpp"
@@ -71,6 +74,7 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Break, &puzzle::BuildBreakScene, &puzzle::MakeBreakPlayer},
         {core::GameType::SignDocs, &desk::BuildSignDocsScene, &desk::MakeSignDocsPlayer},
         {core::GameType::CountSort, &desk::BuildCountSortScene, &desk::MakeCountSortPlayer},
+        {core::GameType::CoinSort, &puzzle::BuildCoinSortScene, &puzzle::MakeCoinSortPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
         {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
         // No schedule reaches it; practice play does.
@@ -233,6 +237,18 @@ Json BankGameHooks::Press(Session& session, const std::string& name, double time
     return JsonFormat::Error("autoplay: " + name + " never became pressable (" + why + ")");
 }
 
+bool BankGameHooks::AnswerReviewPrompt(Session& session) {
+    platform::World& world = session.world();
+    if (!world.Find(services::ReviewPage::ROOT_NAME)) return false;
+    UiProbe probe(world);
+    std::string why;
+    platform::Button* later = probe.FindPressable(REVIEW_NOT_NOW, why);
+    if (!later) return false;
+    platform::Ref<platform::Button> ref = later;
+    session.RunFrameWith([ref] { UiProbe::Click(ref); });
+    return true;
+}
+
 Json BankGameHooks::PlayTask(Session& session, std::ostream& progress, int retriesLeft) {
     if (!WaitForTaskScene(session)) return JsonFormat::Error("autoplay: no task scene has loaded");
     GameController& game = *GameController::Instance();
@@ -255,6 +271,7 @@ Json BankGameHooks::PlayTask(Session& session, std::ostream& progress, int retri
 
     // Day 1 and the upgrade scene start by themselves; elsewhere the start button is pressed.
     session.RunFrames(platform::HeadlessBackend::FramesFor(0.2));
+    AnswerReviewPrompt(session);
     if (ui && ui->currentPage() == core::UIPage::DayStart) {
         Json pressed = Press(session, "buttonStart", 2.0);
         if (JsonFormat::IsError(pressed)) return pressed;
@@ -273,6 +290,8 @@ Json BankGameHooks::PlayTask(Session& session, std::ostream& progress, int retri
             if (JsonFormat::IsError(retried)) return retried;
             return PlayTask(session, progress, retriesLeft - 1);
         }
+        // The review prompt after every tenth task covers the scene: a player answers it first.
+        if (AnswerReviewPrompt(session)) continue;
         player->Step(world, session.touches());
         session.RunFrames(1);
     }

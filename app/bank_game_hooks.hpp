@@ -20,6 +20,8 @@ class BankGameHooks : public DefaultGameHooks {
 public:
     // Longest a task may take under the autoplayer before it gives up, in game seconds.
     static constexpr double MAX_TASK_SECONDS = 600;
+    // The answer a player gives the review prompt that comes after every tenth task.
+    static constexpr const char* REVIEW_NOT_NOW = "buttonReviewNotNow";
     static constexpr int MAX_RETRIES = 3;
 
     void Boot(platform::World& world) override;
@@ -51,6 +53,8 @@ private:
     Json Claim(Session& session);
     // Waits until a button of that name can be pressed, then presses it inside a frame.
     Json Press(Session& session, const std::string& name, double timeoutSeconds);
+    // Answers the store's review prompt with "not now" when it is up; true if it was.
+    bool AnswerReviewPrompt(Session& session);
 
     std::unique_ptr<core::EventRecorder> _recorder;
     platform::Subscription _dayStarted;

@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ make
-  libsqlite3-dev nlohmann-json3-dev libglm-dev
+  libsqlite3-dev nlohmann-json3-dev libglm-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   xvfb

@@ -149,8 +149,20 @@ void SceneRenderer::DrawItem(const Item& item) {
             DrawMesh(meshes.quad(), item.model * AxisFrame(ax, ay, n, {s[ax], s[ay], 1}), surface);
             break;
         }
+        case VisualShape::Cylinder:
+            DrawMesh(v.sweepDegrees() < 359.99f ? SectorMesh(v.sweepDegrees()) : meshes.closedCylinder(),
+                     item.model * AxisFrame(0, 1, 2, s), surface);
+            break;
         case VisualShape::Text3D: break;
     }
+}
+
+const Mesh& SceneRenderer::SectorMesh(float sweepDegrees) {
+    // Slices come in a few sweeps per scene: keep each one made.
+    const int key = static_cast<int>(std::lround(sweepDegrees * 100));
+    auto it = _sectors.find(key);
+    if (it == _sectors.end()) it = _sectors.emplace(key, ShapeMeshes::CylinderSector(sweepDegrees)).first;
+    return it->second;
 }
 
 void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface& surface) {

@@ -1,9 +1,11 @@
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "backends/sdl/font_cache.hpp"
 #include "backends/sdl/frame_buffer.hpp"
 #include "backends/sdl/rasterizer.hpp"
+#include "backends/sdl/shape_meshes.hpp"
 #include "backends/sdl/texture_store.hpp"
 #include "platform/object/world.hpp"
 
@@ -60,6 +62,7 @@ private:
 
     void Collect(const World& world);
     void DrawItem(const Item& item);
+    const Mesh& SectorMesh(float sweepDegrees);
     void DrawMesh(const Mesh& mesh, const Mat4& model, const Surface& surface);
     void DrawPolygon(const Vec3* view, const Vec2* uvs, int count, const Surface& surface, float shade);
     void DrawLabel(const Item& item);
@@ -76,6 +79,7 @@ private:
     ViewSetup _view;
     Vec3 _lightView{0, 1, 0};
     std::vector<Item> _items;
+    std::unordered_map<int, Mesh> _sectors;
     std::size_t _triangles = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "backends/sdl/shape_meshes.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -45,7 +46,39 @@ void SphereBands(Mesh& m, float fromLatitude, float toLatitude, int rings) {
     }
 }
 
+// Around a closed cylinder: few sides, so that many coins stay cheap to draw.
+constexpr int CLOSED_SEGMENTS = 16;
+
 }  // namespace
+
+Mesh ShapeMeshes::CylinderSector(float sweepDegrees) {
+    Mesh m;
+    const bool whole = !(sweepDegrees < 359.99f);
+    const float sweep = (whole ? 360.0f : std::max(sweepDegrees, 1.0f)) * PI / 180.0f;
+    const int segments = std::max(2, static_cast<int>(std::ceil(CLOSED_SEGMENTS * sweep / (2 * PI))));
+    // Angles from +z toward +x, centred on +z.
+    auto At = [](float angle, float y) { return Vec3{0.5f * std::sin(angle), y, 0.5f * std::cos(angle)}; };
+    const Vec3 top{0, 0.5f, 0}, bottom{0, -0.5f, 0};
+    const Vec3 inside{0, 0, whole ? 0.0f : 0.25f};
+    for (int s = 0; s < segments; ++s) {
+        const float a0 = -sweep / 2 + sweep * static_cast<float>(s) / segments;
+        const float a1 = -sweep / 2 + sweep * static_cast<float>(s + 1) / segments;
+        const Vec3 b0 = At(a0, -0.5f), b1 = At(a1, -0.5f), t0 = At(a0, 0.5f), t1 = At(a1, 0.5f);
+        Outward(m, b0, b1, t1, inside);
+        Outward(m, b0, t1, t0, inside);
+        Outward(m, top, t0, t1, inside);
+        Outward(m, bottom, b0, b1, inside);
+    }
+    if (!whole) {
+        // The two straight cuts from the axis out to the round.
+        for (float a : {-sweep / 2, sweep / 2}) {
+            const Vec3 b = At(a, -0.5f), t = At(a, 0.5f);
+            Outward(m, bottom, b, t, inside);
+            Outward(m, bottom, t, top, inside);
+        }
+    }
+    return m;
+}
 
 const ShapeMeshes& ShapeMeshes::Get() {
     static const ShapeMeshes meshes;
@@ -92,6 +125,8 @@ ShapeMeshes::ShapeMeshes() {
         Outward(_cylinder, b0, b1, t1, mid * 0.5f);
         Outward(_cylinder, b0, t1, t0, mid * 0.5f);
     }
+
+    _closedCylinder = CylinderSector(360);
 
     // Facing -z, corners as a picture sees them from in front.
     Face(_quad, {-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0});

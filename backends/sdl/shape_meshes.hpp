@@ -16,7 +16,7 @@ struct Mesh {
 
 // The shapes visuals are made of, built once: a box and a sphere of size 1 centred on the
 // origin, an open cylinder and a dome (the upper half of a sphere) for capsules, and a
-// square in the xy plane facing -z.
+// square in the xy plane facing -z; and closed cylinders for coins, discs and pie slices.
 class ShapeMeshes {
 public:
     static const ShapeMeshes& Get();
@@ -26,11 +26,15 @@ public:
     const Mesh& cylinder() const { return _cylinder; }
     const Mesh& dome() const { return _dome; }
     const Mesh& quad() const { return _quad; }
+    // A whole cylinder with its ends, round about y, of diameter and height 1.
+    const Mesh& closedCylinder() const { return _closedCylinder; }
+    // A pie slice of that cylinder centred on +z (a whole one for 360 degrees or more).
+    static Mesh CylinderSector(float sweepDegrees);
 
 private:
     ShapeMeshes();
 
-    Mesh _box, _sphere, _cylinder, _dome, _quad;
+    Mesh _box, _sphere, _cylinder, _dome, _quad, _closedCylinder;
 };
 
 }  // namespace platform

@@ -8,7 +8,9 @@ namespace platform {
 
 class Material;
 
-enum class VisualShape { Box, Sphere, Capsule, Quad, Text3D };
+// Cylinder: round about its local y axis (size x and z across, y its height); a sweep below 360
+// degrees leaves a pie slice centred on local +z.
+enum class VisualShape { Box, Sphere, Capsule, Quad, Text3D, Cylinder };
 
 // How a visible object looks, for the renderer and the screenshot path to draw; nothing here
 // draws. Sizes are in the object's local units (scaled by its transform). A material, when
@@ -44,6 +46,10 @@ public:
     const std::string& texture() const { return _texture; }
     void SetTexture(std::string name) { _texture = std::move(name); }
 
+    // How much of a cylinder's round is there, in degrees (360: all of it).
+    float sweepDegrees() const { return _sweepDegrees; }
+    void SetSweepDegrees(float degrees) { _sweepDegrees = degrees; }
+
     bool visible() const { return _visible; }
     void SetVisible(bool visible) { _visible = visible; }
     // Among overlapping visuals, higher biases draw later (on top).
@@ -67,6 +73,7 @@ private:
     std::string _texture;
     bool _visible = true;
     int _drawOrder = 0;
+    float _sweepDegrees = 360;
     mutable bool _warnedMissingMaterial = false;
 };
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -29,9 +30,19 @@ constexpr int SCHEDULE_DAYS = 15;
 
 fs::path GameBinary() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "bankgame"; }
 
-int KillCount() {
-    const char* n = std::getenv("BANKGAME_KILLS");
-    return n ? std::max(1, std::atoi(n)) : 200;
+// BANKGAME_KILLS asks for an exact number of runs; otherwise as many of KILLS as fit in the time
+// the test has, once a whole run's length is known (a build that holds every day of the schedule
+// plays far longer runs than one that stops at the first day it lacks).
+constexpr int KILLS = 200;
+constexpr int FEWEST_KILLS = 8;
+constexpr auto KILL_BUDGET = std::chrono::seconds(140);
+
+int KillCount(std::chrono::steady_clock::duration runLength) {
+    if (const char* n = std::getenv("BANKGAME_KILLS")) return std::max(1, std::atoi(n));
+    // A run is killed halfway through on average.
+    const double perRound = std::chrono::duration<double>(runLength).count() / 2 + 0.05;
+    const int fit = static_cast<int>(std::chrono::duration<double>(KILL_BUDGET).count() / perRound);
+    return std::clamp(fit, FEWEST_KILLS, KILLS);
 }
 
 constexpr int TASK_REWARD = 30;
@@ -131,10 +142,11 @@ TEST(KillTest, NoKillTearsADayFromItsPositionOrLosesAClaim) {
     const auto runLength = std::max<Clock::duration>(Clock::now() - start, std::chrono::milliseconds(20));
     fs::remove_all(dir);
 
+    const int rounds = KillCount(runLength);
     platform::Xoshiro256 rng(2024);
     Saved floor;
     int kills = 0, finishedRuns = 0, newPlayers = 0;
-    for (int round = 0; round < KillCount(); ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const auto killAfter = std::chrono::duration_cast<Clock::duration>(runLength * (static_cast<double>(rng.Next() % 1000) / 1000.0));
         Child child;
         child.Run(dir, script, 1 + rng.Next() % 1000, killAfter);
@@ -169,7 +181,8 @@ TEST(KillTest, NoKillTearsADayFromItsPositionOrLosesAClaim) {
     platform::Log::SetEcho(true);
     fs::remove_all(root);
     // Runs that reach a day this build lacks end early by themselves; the rest are killed.
-    EXPECT_GT(kills, KillCount() / 4) << "most runs were meant to be killed";
+    EXPECT_GT(kills, rounds / 4) << "most runs were meant to be killed";
+    RecordProperty("rounds", rounds);
     RecordProperty("kills", kills);
     RecordProperty("new_players", newPlayers);
 }

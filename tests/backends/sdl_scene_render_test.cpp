@@ -63,6 +63,7 @@ TEST_F(SceneRenderTest, EachShapeShowsItsColourWhereTheCameraProjectsIt) {
         {"capsule lying across", VisualShape::Capsule, {0, -2, 10}, {5, 1.2f, 1.2f}, {0, 0, 0}, YELLOW},
         {"quad facing the camera", VisualShape::Quad, {1, 2, 8}, {2, 1, 0.01f}, {0, 0, 0}, GREEN},
         {"floor quad seen from above", VisualShape::Quad, {0, -3, 10}, {6, 0.01f, 6}, {0, 0, 0}, RED},
+        {"coin tipped toward the camera", VisualShape::Cylinder, {-1, 0, 8}, {2, 0.2f, 2}, {-60, 0, 0}, YELLOW},
     };
     for (const Case& c : cases) {
         World local;
@@ -79,6 +80,22 @@ TEST_F(SceneRenderTest, EachShapeShowsItsColourWhereTheCameraProjectsIt) {
         EXPECT_TRUE(SameHue(AtScreen(frame, Vec2(screen)), c.color)) << c.label;
         EXPECT_TRUE(Near(AtScreen(frame, {20, 20}), BACKGROUND)) << c.label << ": the corner stays empty";
     }
+}
+
+TEST_F(SceneRenderTest, APieSliceOfACylinderCoversItsOwnSideOnly) {
+    // A disc lying flat below the camera, seen from above: a quarter slice toward +z (up on
+    // the screen once tilted) and a half toward -x.
+    camera->transform().SetEulerAngles({90, 0, 0});
+    Visual& quarter = Add(VisualShape::Cylinder, {0, -10, 0}, {6, 0.1f, 6}, RED);
+    quarter.SetSweepDegrees(90);
+    Visual& half = Add(VisualShape::Cylinder, {0, -10.2f, 0}, {6, 0.1f, 6}, BLUE, {0, 270, 0});
+    half.SetSweepDegrees(180);
+    Draw();
+    EXPECT_TRUE(SameHue(AtWorld({0, -10, 2}), RED));         // inside the quarter
+    EXPECT_TRUE(SameHue(AtWorld({-2, -10.2f, 0.3f}), BLUE));  // the half toward -x
+    EXPECT_TRUE(Near(AtWorld({2, -10, -0.5f}), BACKGROUND));  // +x, -z: nobody's slice
+    EXPECT_TRUE(SameHue(AtWorld({1.2f, -10, 1.6f}), RED));  // 37 degrees off +z: still the quarter
+    EXPECT_TRUE(Near(AtWorld({1.6f, -10, 1.2f}), BACKGROUND));  // 53 degrees: past its edge
 }
 
 TEST_F(SceneRenderTest, NearerSurfacesHideFartherOnesWhicheverWasMadeFirst) {
