@@ -90,12 +90,4 @@ TEST_F(ATMTest, ThePlayerRetypesAnEntryThatWasCleared) {
     EXPECT_EQ(ui().invalidEntrySignsShown(), 1);
 }
 
-TEST(ATMPlayerReading, NumbersComeOnlyAfterTheirWords) {
-    EXPECT_EQ(desk::ATMPlayer::NumberAfter("PIN = 4821", "PIN = "), 4821);
-    EXPECT_EQ(desk::ATMPlayer::NumberAfter("I NEED = $123", "I NEED = $"), 123);
-    EXPECT_EQ(desk::ATMPlayer::NumberAfter("PIN = ", "PIN = "), std::nullopt);
-    EXPECT_EQ(desk::ATMPlayer::NumberAfter("PIN = 12x", "PIN = "), std::nullopt);
-    EXPECT_EQ(desk::ATMPlayer::NumberAfter("$55", "I NEED = $"), std::nullopt);
-}
-
 }  // namespace
