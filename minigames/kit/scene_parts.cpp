@@ -8,50 +8,49 @@
 
 namespace minigames {
 
-using platform::Color;
-using platform::GameObject;
-using platform::Transform;
-using platform::Vec3;
-using platform::Visual;
-using platform::VisualShape;
-using platform::World;
-
-GameObject& SceneParts::Object(World& world, std::string name, Transform* parent, Vec3 localPosition) {
-    GameObject& g = world.CreateObject(std::move(name), parent);
+platform::GameObject& SceneParts::Object(platform::World& world, std::string name, platform::Transform* parent,
+                                         platform::Vec3 localPosition) {
+    platform::GameObject& g = world.CreateObject(std::move(name), parent);
     g.transform().SetLocalPosition(localPosition);
     return g;
 }
 
-GameObject& SceneParts::ObjectAt(World& world, std::string name, Transform* parent, Vec3 position) {
-    GameObject& g = world.CreateObject(std::move(name), parent);
+platform::GameObject& SceneParts::ObjectAt(platform::World& world, std::string name, platform::Transform* parent,
+                                           platform::Vec3 position) {
+    platform::GameObject& g = world.CreateObject(std::move(name), parent);
     g.transform().SetPosition(position);
     return g;
 }
 
-Visual& SceneParts::Shape(GameObject& g, VisualShape shape, Vec3 size, Color color) {
-    return g.AddComponent<Visual>(shape, size, color);
+platform::Visual& SceneParts::Shape(platform::GameObject& g, platform::VisualShape shape, platform::Vec3 size,
+                                    platform::Color color) {
+    return g.AddComponent<platform::Visual>(shape, size, color);
 }
 
-Visual& SceneParts::Shape(World& world, std::string name, Transform* parent, Vec3 localPosition, VisualShape shape,
-                          Vec3 size, Color color) {
+platform::Visual& SceneParts::Shape(platform::World& world, std::string name, platform::Transform* parent,
+                                    platform::Vec3 localPosition, platform::VisualShape shape, platform::Vec3 size,
+                                    platform::Color color) {
     return Shape(Object(world, std::move(name), parent, localPosition), shape, size, color);
 }
 
-Visual& SceneParts::Text3D(GameObject& g, Vec3 size, std::string text, Color color) {
-    Visual& v = Shape(g, VisualShape::Text3D, size, color);
+platform::Visual& SceneParts::Text3D(platform::GameObject& g, platform::Vec3 size, std::string text,
+                                     platform::Color color) {
+    platform::Visual& v = Shape(g, platform::VisualShape::Text3D, size, color);
     v.SetLabel(std::move(text));
     v.SetLabelColor(color);
     v.SetDrawOrder(2);
     return v;
 }
 
-Visual& SceneParts::Text3D(World& world, std::string name, Transform& parent, Vec3 localPosition, Vec3 size,
-                           std::string text, Color color) {
+platform::Visual& SceneParts::Text3D(platform::World& world, std::string name, platform::Transform& parent,
+                                     platform::Vec3 localPosition, platform::Vec3 size, std::string text,
+                                     platform::Color color) {
     return Text3D(Object(world, std::move(name), &parent, localPosition), size, std::move(text), color);
 }
 
-platform::Camera& SceneParts::MainCamera(World& world, Vec3 position, Vec3 eulerAngles, Color background) {
-    GameObject& camera = Object(world, "MainCamera", nullptr, position);
+platform::Camera& SceneParts::MainCamera(platform::World& world, platform::Vec3 position, platform::Vec3 eulerAngles,
+                                         platform::Color background) {
+    platform::GameObject& camera = Object(world, "MainCamera", nullptr, position);
     camera.SetTag(platform::Camera::MAIN_CAMERA_TAG);
     camera.transform().SetEulerAngles(eulerAngles);
     auto& cam = camera.AddComponent<platform::Camera>();
@@ -59,8 +58,9 @@ platform::Camera& SceneParts::MainCamera(World& world, Vec3 position, Vec3 euler
     return cam;
 }
 
-platform::Camera& SceneParts::MainCamera(World& world, Vec3 position, platform::Quat rotation, Color background) {
-    GameObject& camera = Object(world, "MainCamera", nullptr, position);
+platform::Camera& SceneParts::MainCamera(platform::World& world, platform::Vec3 position, platform::Quat rotation,
+                                         platform::Color background) {
+    platform::GameObject& camera = Object(world, "MainCamera", nullptr, position);
     camera.SetTag(platform::Camera::MAIN_CAMERA_TAG);
     camera.transform().SetRotation(rotation);
     auto& cam = camera.AddComponent<platform::Camera>();
@@ -77,7 +77,8 @@ platform::ParticleSettings SceneParts::OneShotBurst(float duration, int burstCou
     return burst;
 }
 
-platform::ParticleSystem& SceneParts::Confetti(World& world, const char* name, Vec3 position, const ConfettiLook& look) {
+platform::ParticleSystem& SceneParts::Confetti(platform::World& world, const char* name, platform::Vec3 position,
+                                               const ConfettiLook& look) {
     platform::ParticleSettings confetti = OneShotBurst(1.5f, 120);
     confetti.startLifetimeMin = 1.5f;
     confetti.startLifetimeMax = 2.5f;
