@@ -40,10 +40,7 @@ struct BreakScreen {
         auto player = puzzle::MakeBreakPlayer();
         const float ground = avatar->playerStartHeight();
         auto height = [&] { return world.Find("Avatar")->transform().localPosition().y - ground; };
-        for (int i = 0; i < 3600 && !(jumper->score() == 1 && height() > 250); ++i) {
-            player->Step(world, fingers);
-            world.Step(bench::FRAME);
-        }
+        bench::PlayUntil(world, fingers, *player, 3600, [&] { return jumper->score() == 1 && height() > 250; });
         if (fingers.IsDown(0)) fingers.Up(0, {540, 290});
         world.Step(bench::FRAME);
         Time::SetTimeScale(SLOW_TIME);

@@ -3,8 +3,6 @@
 // air, at 1/60 s.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "bench/scene_bench.hpp"
 #include "core/events/event_manager.hpp"
 #include "minigames/desk/robbery/robbery_event_manager.hpp"
@@ -33,11 +31,7 @@ struct RobberyHall {
         bench::AtHardest();
         bench::LoadAndStart(world, desk::BuildRobberyScene);
         // The three buttons pressed by touch, as a player would, up to the arrest.
-        std::unique_ptr<core::TaskPlayer> player = desk::MakeRobberyPlayer();
-        for (int i = 0; i < 60 * 90 && !world.Find("AlarmLight"); ++i) {
-            player->Step(world, fingers);
-            world.Step(bench::FRAME);
-        }
+        bench::PlayUntil(world, fingers, *desk::MakeRobberyPlayer(), 60 * 90, [&] { return world.Find("AlarmLight"); });
         Subscription arrest = desk::RobberyEventManager::Instance()->PoliceCapturedTheRobber.Add([this] { captured = true; });
         for (int i = 0; i < 60 * 4 && !captured; ++i) world.Step(bench::FRAME);
         // The turns to the door are done; the walks have begun.
@@ -48,12 +42,7 @@ struct RobberyHall {
             KillTweensOf(t.gameObject());
             Move(t, t.position() + t.forward() * 10.0f, LONG_SECONDS);
         }
-        auto* confetti = world.Find("Confetti")->GetComponent<ParticleSystem>();
-        ParticleSettings endless = confetti->settings();
-        endless.looping = true;
-        endless.rateOverTime = 80;
-        confetti->SetSettings(endless);
-        confetti->Play();
+        bench::KeepBursting(*world.Find("Confetti")->GetComponent<ParticleSystem>());
     }
 };
 

@@ -9,12 +9,14 @@
 
 #include "bench/alloc_counter.hpp"
 #include "core/events/event_manager.hpp"
+#include "core/flow/autoplay_registry.hpp"
 #include "core/input/input_controller.hpp"
 #include "core/schedule/difficulty_controller.hpp"
 #include "platform/edges/edges.hpp"
 #include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
+#include "platform/particles/particle_system.hpp"
 #include "platform/prefs/player_prefs.hpp"
 #include "platform/random/random.hpp"
 #include "platform/tween/tween_system.hpp"
@@ -78,6 +80,26 @@ inline void LoadAndStart(platform::World& world, void (*build)(platform::World&)
 
 inline void Frames(platform::World& world, int frames) {
     for (int i = 0; i < frames; ++i) world.Step(FRAME);
+}
+
+// The scene's own player touching its way on, a frame at a time, until `reached` holds or
+// `maxFrames` have passed.
+template <class Reached>
+void PlayUntil(platform::World& world, platform::ScriptedTouchSource& fingers, core::TaskPlayer& player, int maxFrames,
+               Reached&& reached) {
+    for (int i = 0; i < maxFrames && !reached(); ++i) {
+        player.Step(world, fingers);
+        world.Step(FRAME);
+    }
+}
+
+// A one-shot burst made to keep coming, so that every measured frame has it in the air.
+inline void KeepBursting(platform::ParticleSystem& burst) {
+    platform::ParticleSettings endless = burst.settings();
+    endless.looping = true;
+    endless.rateOverTime = 80;
+    burst.SetSettings(endless);
+    burst.Play();
 }
 
 // Heap allocations made while `work` runs.

@@ -37,10 +37,7 @@ struct VaultRoom {
         // Dialled and pressed by touch, as a player would.
         std::unique_ptr<core::TaskPlayer> player = puzzle::MakeVaultPlayer();
         door = world.Find("DoorHinge")->GetComponent<Animator>();
-        for (int i = 0; i < 60 * 60 && !door->IsInState("Swing"); ++i) {
-            player->Step(world, fingers);
-            world.Step(bench::FRAME);
-        }
+        bench::PlayUntil(world, fingers, *player, 60 * 60, [&] { return door->IsInState("Swing"); });
         // The officer comes 1.5 s after the door; then every motion is stretched.
         for (int i = 0; i < 90 && !world.Find("Officer"); ++i) world.Step(bench::FRAME);
         swinging = door->IsInState("Swing");
@@ -49,12 +46,7 @@ struct VaultRoom {
             Transform& t = officer->transform();
             Move(t, t.position() + t.forward() * 5.0f, LONG_SECONDS);
         }
-        auto* confetti = world.Find("Confetti")->GetComponent<ParticleSystem>();
-        ParticleSettings endless = confetti->settings();
-        endless.looping = true;
-        endless.rateOverTime = 80;
-        confetti->SetSettings(endless);
-        confetti->Play();
+        bench::KeepBursting(*world.Find("Confetti")->GetComponent<ParticleSystem>());
     }
 };
 
