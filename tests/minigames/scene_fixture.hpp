@@ -12,6 +12,7 @@
 #include "core/data/data_controller.hpp"
 #include "core/events/event_manager.hpp"
 #include "core/events/event_recorder.hpp"
+#include "core/flow/autoplay_registry.hpp"
 #include "core/flow/main_ui.hpp"
 #include "core/input/input_controller.hpp"
 #include "core/schedule/difficulty_controller.hpp"
@@ -147,6 +148,18 @@ protected:
         }
         fingers.Up(0, points.back());
         Frame();
+    }
+
+    // The scene's player looking and touching before every frame, as the driver runs it, until
+    // the task is completed; false after `limit` seconds. `beforeStep` looks on first.
+    bool PlayToWin(core::TaskPlayer& player, double limit, const std::function<void()>& beforeStep = {}) {
+        return RunUntil(
+            [&] {
+                if (beforeStep) beforeStep();
+                player.Step(world, fingers);
+                return Count("TaskCompleted") > 0;
+            },
+            limit);
     }
 
     int Count(const std::string& name) { return static_cast<int>(events.Count(name)); }
