@@ -7,6 +7,22 @@
 #include "platform/particles/particle_system.hpp"
 
 namespace minigames {
+namespace {
+
+// Tagged and placed; the caller turns it before the camera itself is added.
+platform::GameObject& MainCameraObject(platform::World& world, platform::Vec3 position) {
+    platform::GameObject& camera = SceneParts::Object(world, "MainCamera", nullptr, position);
+    camera.SetTag(platform::Camera::MAIN_CAMERA_TAG);
+    return camera;
+}
+
+platform::Camera& AddCamera(platform::GameObject& camera, platform::Color background) {
+    auto& cam = camera.AddComponent<platform::Camera>();
+    cam.SetBackgroundColor(background);
+    return cam;
+}
+
+}  // namespace
 
 platform::GameObject& SceneParts::Object(platform::World& world, std::string name, platform::Transform* parent,
                                          platform::Vec3 localPosition) {
@@ -50,22 +66,16 @@ platform::Visual& SceneParts::Text3D(platform::World& world, std::string name, p
 
 platform::Camera& SceneParts::MainCamera(platform::World& world, platform::Vec3 position, platform::Vec3 eulerAngles,
                                          platform::Color background) {
-    platform::GameObject& camera = Object(world, "MainCamera", nullptr, position);
-    camera.SetTag(platform::Camera::MAIN_CAMERA_TAG);
+    platform::GameObject& camera = MainCameraObject(world, position);
     camera.transform().SetEulerAngles(eulerAngles);
-    auto& cam = camera.AddComponent<platform::Camera>();
-    cam.SetBackgroundColor(background);
-    return cam;
+    return AddCamera(camera, background);
 }
 
 platform::Camera& SceneParts::MainCamera(platform::World& world, platform::Vec3 position, platform::Quat rotation,
                                          platform::Color background) {
-    platform::GameObject& camera = Object(world, "MainCamera", nullptr, position);
-    camera.SetTag(platform::Camera::MAIN_CAMERA_TAG);
+    platform::GameObject& camera = MainCameraObject(world, position);
     camera.transform().SetRotation(rotation);
-    auto& cam = camera.AddComponent<platform::Camera>();
-    cam.SetBackgroundColor(background);
-    return cam;
+    return AddCamera(camera, background);
 }
 
 platform::ParticleSettings SceneParts::OneShotBurst(float duration, int burstCount) {
