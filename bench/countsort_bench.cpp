@@ -8,34 +8,20 @@
 #include <cmath>
 #include <memory>
 
-#include "bench/alloc_counter.hpp"
-#include "core/events/event_manager.hpp"
-#include "core/input/input_controller.hpp"
+#include "bench/scene_bench.hpp"
 #include "minigames/desk/countsort/count_sort_cashier.hpp"
 #include "minigames/desk/countsort/count_sort_counting_machine.hpp"
 #include "minigames/desk/countsort/count_sort_money_stack.hpp"
 #include "minigames/desk/countsort/count_sort_scene.hpp"
 #include "platform/camera/camera.hpp"
-#include "platform/edges/edges.hpp"
 #include "platform/input/input.hpp"
-#include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
-#include "platform/prefs/player_prefs.hpp"
-#include "platform/random/random.hpp"
 #include "platform/tween/tween_system.hpp"
 
 using namespace platform;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
-// A device that vibrates without keeping a record, as a phone's does.
-class QuietHaptics final : public Haptics {
-protected:
-    void OnPreset(HapticPreset) override {}
-    void OnConstant(float, float) override {}
-};
 
 struct CountSortDesk {
     World world;
@@ -46,11 +32,8 @@ struct CountSortDesk {
     int frame = 0;
 
     CountSortDesk() {
-        world.System<InputSystem>().SetSource(&fingers);
-        world.CreateObject("InputController").AddComponent<core::InputController>();
-        desk::BuildCountSortScene(world);
-        Step(1);
-        core::EventManager::Instance().StartButtonPressed.Raise();
+        bench::AddInput(world, fingers);
+        bench::LoadAndStart(world, desk::BuildCountSortScene);
         cashier = world.FindObjectOfType<desk::CountSortCashier>();
         machine = world.FindObjectOfType<desk::CountSortCountingMachine>();
         Step(40);
@@ -73,9 +56,7 @@ struct CountSortDesk {
         return false;
     }
     Vec3 Screen(const Vec3& p) const { return Camera::main()->WorldToScreenPoint(p); }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(FRAME);
-    }
+    void Step(int frames) { bench::Frames(world, frames); }
     void PressButton() {
         const Vec3 s = Screen(world.Find("runButton")->transform().position());
         fingers.Down(0, {s.x, s.y});
@@ -89,25 +70,15 @@ struct CountSortDesk {
         ++frame;
         const float a = static_cast<float>(frame) * 0.15f;
         fingers.Move(0, dragCentre + Vec2(std::cos(a), std::sin(a)) * 120.0f);
-        world.Step(FRAME);
+        world.Step(bench::FRAME);
     }
 };
 
 struct Session {
+    bench::QuietRun quiet;
     std::unique_ptr<CountSortDesk> desk;
 
-    Session() {
-        Log::SetEcho(false);
-        Random::Seed(12345);
-        PlayerPrefs::Use(nullptr);
-        Edges::SetHaptics(std::make_unique<QuietHaptics>());
-        Restart();
-    }
-    ~Session() {
-        desk.reset();
-        Edges::SetHaptics(nullptr);
-        Log::SetEcho(true);
-    }
+    Session() { Restart(); }
     void Restart() {
         desk.reset();
         desk = std::make_unique<CountSortDesk>();
@@ -125,9 +96,7 @@ void BM_CountSortFrameCountingAndDragging(benchmark::State& state) {
         while (session.desk->Counting()) {
             inFlight += static_cast<double>(session.desk->machine->billsInFlight());
             tweens += static_cast<double>(session.desk->world.System<TweenSystem>().ActiveCount());
-            const std::uint64_t before = AllocationCount();
-            session.desk->Frame();
-            allocations += AllocationCount() - before;
+            allocations += bench::AllocationsOf([&] { session.desk->Frame(); });
             ++counted;
         }
     }

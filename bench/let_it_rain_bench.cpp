@@ -3,12 +3,8 @@
 // fall striking heads and the ground, and the notes left lying there, at 1/60 s.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "bench/alloc_counter.hpp"
+#include "bench/scene_bench.hpp"
 #include "core/events/event_manager.hpp"
-#include "core/input/input_controller.hpp"
-#include "core/schedule/difficulty_controller.hpp"
 #include "minigames/counter/kit/money_factory.hpp"
 #include "minigames/puzzle/letitrain/audience_controller.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_controller.hpp"
@@ -17,35 +13,22 @@
 #include "minigames/puzzle/letitrain/let_it_rain_player_controller.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
 #include "minigames/puzzle/letitrain/money_gun_controller.hpp"
-#include "platform/edges/edges.hpp"
 #include "platform/input/input.hpp"
-#include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_recorder.hpp"
 #include "platform/particles/particle_system.hpp"
-#include "platform/prefs/player_prefs.hpp"
-#include "platform/random/random.hpp"
 #include "platform/resources/pool.hpp"
-#include "platform/tween/tween_system.hpp"
-#include "platform/ui/ui_event_system.hpp"
 
 using namespace platform;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr int HUNDRED = 100;
 // From a hundred notes thrown to the last note they leave going back: flight, fall and 3 s.
 constexpr int CYCLE_FRAMES = 330;
 
-// A device that vibrates without keeping a record, as a phone's does.
-class QuietHaptics final : public Haptics {
-protected:
-    void OnPreset(HapticPreset) override {}
-    void OnConstant(float, float) override {}
-};
-
 struct Plaza {
+    bench::QuietRun quiet;
     World world;
     ScriptedTouchSource fingers;
     puzzle::LetItRainController* controller = nullptr;
@@ -56,30 +39,18 @@ struct Plaza {
     int frame = 0;
 
     Plaza() {
-        Log::SetEcho(false);
-        Random::Seed(12345);
-        PlayerPrefs::Use(nullptr);
-        Edges::SetHaptics(std::make_unique<QuietHaptics>());
-        world.System<InputSystem>().SetSource(&fingers);
-        world.System<UiEventSystem>();
-        world.CreateObject("InputController").AddComponent<core::InputController>();
-        core::DifficultyController::Instance().SetIndex(core::DifficultyController::LAST_INDEX);
-        puzzle::BuildLetItRainScene(world);
-        world.Step(FRAME);
-        core::EventManager::Instance().StartButtonPressed.Raise();
+        bench::AddInput(world, fingers, true);
+        bench::AtHardest();
+        bench::LoadAndStart(world, puzzle::BuildLetItRainScene);
         controller = world.FindObjectOfType<puzzle::LetItRainController>();
         player = world.FindObjectOfType<puzzle::LetItRainPlayerController>();
         gun = world.FindObjectOfType<puzzle::MoneyGunController>();
         rain = world.FindObjectOfType<puzzle::LetItRainMoneyParticleController>();
-        for (int i = 0; i < 240; ++i) world.Step(FRAME);
+        bench::Frames(world, 240);
         // The crowd at its largest, everybody arrived and cheering.
         world.FindObjectOfType<puzzle::AudienceController>()->SpawnAudience(puzzle::AudienceController::MAX_PEOPLE);
-        for (int i = 0; i < 120; ++i) world.Step(FRAME);
+        bench::Frames(world, 120);
         fingers.Down(0, {sweepX, 900});
-    }
-    ~Plaza() {
-        Edges::SetHaptics(nullptr);
-        Log::SetEcho(true);
     }
 
     // Between frames: the clock set back before it runs out, the gun asked for again once it
@@ -111,10 +82,10 @@ double AllocationsPerFrame(Plaza& plaza, int frames, Between between, During dur
     std::uint64_t counted = 0;
     for (int i = 0; i < frames; ++i) {
         between();
-        const std::uint64_t before = AllocationCount();
-        during();
-        plaza.world.Step(FRAME);
-        counted += AllocationCount() - before;
+        counted += bench::AllocationsOf([&] {
+            during();
+            plaza.world.Step(bench::FRAME);
+        });
     }
     return static_cast<double>(counted) / frames;
 }
@@ -127,7 +98,7 @@ void BM_LetItRainGunFiringCrowdOfFifty(benchmark::State& state) {
     for (int i = 0; i < 1200; ++i) {
         plaza.Keep();
         plaza.Sweep();
-        plaza.world.Step(FRAME);
+        plaza.world.Step(bench::FRAME);
     }
     // Frames while the gun fires apart from those where a phase begins or ends: taking the
     // gun subscribes to swipes and starts the firing routine, putting it away subscribes the
@@ -137,10 +108,10 @@ void BM_LetItRainGunFiringCrowdOfFifty(benchmark::State& state) {
     for (int i = 0; i < 1200; ++i) {
         plaza.Keep();
         const bool firingBefore = plaza.gun->firing();
-        const std::uint64_t before = AllocationCount();
-        plaza.Sweep();
-        plaza.world.Step(FRAME);
-        const std::uint64_t made = AllocationCount() - before;
+        const std::uint64_t made = bench::AllocationsOf([&] {
+            plaza.Sweep();
+            plaza.world.Step(bench::FRAME);
+        });
         const bool firingAfter = plaza.gun->firing();
         if (firingBefore && firingAfter) {
             firingAllocations += made;
@@ -159,7 +130,7 @@ void BM_LetItRainGunFiringCrowdOfFifty(benchmark::State& state) {
         plaza.Keep();
         state.ResumeTiming();
         plaza.Sweep();
-        plaza.world.Step(FRAME);
+        plaza.world.Step(bench::FRAME);
         particles += plaza.rain->particle()->particleCount();
         notes += static_cast<double>(plaza.NotesOut());
         ++frames;
@@ -188,7 +159,7 @@ void BM_LetItRainHundredNotesInFlight(benchmark::State& state) {
     for (; i < 2 * CYCLE_FRAMES; ++i) {
         keepClock();
         cycle(i);
-        plaza.world.Step(FRAME);
+        plaza.world.Step(bench::FRAME);
     }
     state.counters["allocs_per_frame"] = AllocationsPerFrame(
         plaza, 2 * CYCLE_FRAMES,
@@ -204,7 +175,7 @@ void BM_LetItRainHundredNotesInFlight(benchmark::State& state) {
         keepClock();
         cycle(i++);
         state.ResumeTiming();
-        plaza.world.Step(FRAME);
+        plaza.world.Step(bench::FRAME);
         particles += plaza.rain->particle()->particleCount();
         const double out = static_cast<double>(plaza.NotesOut());
         notes += out;

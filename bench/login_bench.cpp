@@ -7,19 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "bench/alloc_counter.hpp"
+#include "bench/scene_bench.hpp"
 #include "core/data/data_controller.hpp"
-#include "core/events/event_manager.hpp"
 #include "core/input/input_controller.hpp"
 #include "minigames/desk/login/login_computer_controller.hpp"
 #include "minigames/desk/login/login_scene.hpp"
 #include "platform/camera/camera.hpp"
-#include "platform/edges/edges.hpp"
 #include "platform/input/input.hpp"
-#include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
-#include "platform/prefs/player_prefs.hpp"
-#include "platform/random/random.hpp"
 #include "platform/tween/tween_system.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -30,14 +25,6 @@ using namespace platform;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
-// A device that vibrates without keeping a record, as a phone's does.
-class QuietHaptics final : public Haptics {
-protected:
-    void OnPreset(HapticPreset) override {}
-    void OnConstant(float, float) override {}
-};
 
 struct LoginDesk {
     World world;
@@ -53,9 +40,7 @@ struct LoginDesk {
         auto& data = persistent.AddComponent<core::DataController>();
         data.SubscribeEvents();
         data.LoadData();
-        desk::BuildLoginScene(world);
-        Step(1);
-        core::EventManager::Instance().StartButtonPressed.Raise();
+        bench::LoadAndStart(world, desk::BuildLoginScene);
         auto* button = world.FindPath("LoginCanvas/ComputerScreen/pageLogin/buttonLogin")->GetComponent<Button>();
         for (int i = 0; i < 300 && !button->IsInteractable(); ++i) Step(1);
         Tap(button->rectTransform().ScreenCenter());
@@ -71,9 +56,7 @@ struct LoginDesk {
         for (int i = 0; i < 120 && balance->text() == before; ++i) Step(1);
     }
 
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(FRAME);
-    }
+    void Step(int frames) { bench::Frames(world, frames); }
     void Tap(Vec2 at) {
         fingers.Down(0, at);
         Step(1);
@@ -89,20 +72,9 @@ struct LoginDesk {
 };
 
 struct Session {
-    std::unique_ptr<LoginDesk> desk;
+    bench::QuietRun quiet;
+    std::unique_ptr<LoginDesk> desk = std::make_unique<LoginDesk>();
 
-    Session() {
-        Log::SetEcho(false);
-        Random::Seed(12345);
-        PlayerPrefs::Use(nullptr);
-        Edges::SetHaptics(std::make_unique<QuietHaptics>());
-        desk = std::make_unique<LoginDesk>();
-    }
-    ~Session() {
-        desk.reset();
-        Edges::SetHaptics(nullptr);
-        Log::SetEcho(true);
-    }
     void Restart() {
         desk.reset();
         desk = std::make_unique<LoginDesk>();
@@ -117,9 +89,7 @@ void BM_LoginFrameDepositCountingUp(benchmark::State& state) {
     for (int run = 0; run < 2; ++run) {
         session.Restart();
         while (session.desk->Counting()) {
-            const std::uint64_t before = AllocationCount();
-            session.desk->world.Step(FRAME);
-            allocations += AllocationCount() - before;
+            allocations += bench::AllocationsOf([&] { session.desk->world.Step(bench::FRAME); });
             ++counted;
         }
     }
@@ -134,7 +104,7 @@ void BM_LoginFrameDepositCountingUp(benchmark::State& state) {
             session.Restart();
             state.ResumeTiming();
         }
-        session.desk->world.Step(FRAME);
+        session.desk->world.Step(bench::FRAME);
         tweens += static_cast<double>(session.desk->world.System<TweenSystem>().ActiveCount());
         ++frames;
     }

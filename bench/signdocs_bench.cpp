@@ -4,40 +4,24 @@
 // live, at 1/60 s.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
-#include "bench/alloc_counter.hpp"
-#include "core/events/event_manager.hpp"
-#include "core/input/input_controller.hpp"
-#include "core/schedule/difficulty_controller.hpp"
+#include "bench/scene_bench.hpp"
 #include "minigames/desk/signature/signature_pad_view.hpp"
 #include "minigames/desk/signdocs/sign_docs_controller.hpp"
 #include "minigames/desk/signdocs/sign_docs_scene.hpp"
-#include "platform/edges/edges.hpp"
 #include "platform/input/input.hpp"
-#include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
-#include "platform/prefs/player_prefs.hpp"
-#include "platform/random/random.hpp"
-#include "platform/tween/tween_system.hpp"
 
 using namespace platform;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr int STROKE_POINTS = 240;
 
-// A device that vibrates without keeping a record, as a phone's does: the pad plays a light
-// impact for every movement.
-class QuietHaptics final : public Haptics {
-protected:
-    void OnPreset(HapticPreset) override {}
-    void OnConstant(float, float) override {}
-};
-
 struct SigningDesk {
+    // Its haptics keep no record, as a phone's: the pad plays a light impact for every movement.
+    bench::QuietRun quiet;
     World world;
     ScriptedTouchSource fingers;
     desk::SignDocsController* controller = nullptr;
@@ -45,16 +29,9 @@ struct SigningDesk {
     std::size_t next = 0;
 
     SigningDesk() {
-        Log::SetEcho(false);
-        Random::Seed(12345);
-        PlayerPrefs::Use(nullptr);
-        Edges::SetHaptics(std::make_unique<QuietHaptics>());
-        world.System<InputSystem>().SetSource(&fingers);
-        world.CreateObject("InputController").AddComponent<core::InputController>();
-        core::DifficultyController::Instance().SetIndex(core::DifficultyController::LAST_INDEX);
-        desk::BuildSignDocsScene(world);
-        world.Step(FRAME);
-        core::EventManager::Instance().StartButtonPressed.Raise();
+        bench::AddInput(world, fingers);
+        bench::AtHardest();
+        bench::LoadAndStart(world, desk::BuildSignDocsScene);
         controller = world.FindObjectOfType<desk::SignDocsController>();
         // Two documents signed as a player signs them; the third waits on the pad.
         while (controller->completedDocumentCount() < 2 || !desk::SignaturePadView::Find(world)) {
@@ -62,13 +39,13 @@ struct SigningDesk {
                 const auto line = desk::SignaturePadView::Stroke(*pad, 20);
                 fingers.Down(0, line.front());
                 for (const Vec2& p : line) {
-                    world.Step(FRAME);
+                    world.Step(bench::FRAME);
                     fingers.Move(0, p);
                 }
-                world.Step(FRAME);
+                world.Step(bench::FRAME);
                 fingers.Up(0, line.back());
             }
-            world.Step(FRAME);
+            world.Step(bench::FRAME);
         }
         // The finger goes down on the third and keeps writing, back and forth, never lifted.
         const auto pad = desk::SignaturePadView::Find(world);
@@ -76,17 +53,13 @@ struct SigningDesk {
         stroke = there;
         stroke.insert(stroke.end(), there.rbegin(), there.rend());
         fingers.Down(0, stroke.front());
-        world.Step(FRAME);
-    }
-    ~SigningDesk() {
-        Edges::Reset();
-        Log::SetEcho(true);
+        world.Step(bench::FRAME);
     }
 
     void Step() {
         next = (next + 1) % stroke.size();
         fingers.Move(0, stroke[next]);
-        world.Step(FRAME);
+        world.Step(bench::FRAME);
     }
 };
 
@@ -95,10 +68,7 @@ void BM_SignDocsFrameSigningOverThePile(benchmark::State& state) {
     // Warm: lists at their working size.
     for (int i = 0; i < 120; ++i) desk.Step();
     state.counters["signed"] = desk.controller->completedDocumentCount();
-    constexpr int FRAMES = 600;
-    const std::uint64_t before = AllocationCount();
-    for (int i = 0; i < FRAMES; ++i) desk.Step();
-    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / FRAMES;
+    state.counters["allocs_per_frame"] = bench::AllocationsPerFrame(bench::COUNTED_FRAMES, [&] { desk.Step(); });
     for (auto _ : state) desk.Step();
     state.counters["still_open"] = desk::SignaturePadView::Find(desk.world) ? 1 : 0;
     state.counters["objects"] = static_cast<double>(desk.world.ObjectCount());

@@ -1,87 +1,20 @@
 // The driver over the real game: "Main" with every controller and the real main UI, and a
 // tiny tap-to-win scene under every task's scene name.
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
-#include <filesystem>
-#include <sstream>
-
-#include "app/bank_game_hooks.hpp"
-#include "app/script_driver.hpp"
-#include "core/flow/autoplay_registry.hpp"
-#include "core/flow/game_controller.hpp"
-#include "tests/core/flow_fixture.hpp"
+#include "tests/app/game_session_fixture.hpp"
 
 namespace {
 
-// Taps the lower middle of the screen every few frames, as a player finding the task would.
-class TapPlayer final : public core::TaskPlayer {
-public:
-    void Step(platform::World&, platform::ScriptedTouchSource& touches) override {
-        if (++_frame % 6 != 0) return;
-        if (_down) touches.Up(0, {540, 400});
-        else touches.Down(0, {540, 400});
-        _down = !_down;
-    }
-
-private:
-    int _frame = 0;
-    bool _down = false;
-};
-
-class FixtureGameHooks final : public app::BankGameHooks {
-public:
-    explicit FixtureGameHooks(std::string missing = "") : _missing(std::move(missing)) {}
-
+class BankGameHooksTest : public gametest::GameSessionTest {
 protected:
-    std::vector<core::TaskSceneEntry> Scenes() const override {
-        std::vector<core::TaskSceneEntry> entries;
-        for (const auto& [type, name] : core::GameController::DefaultGameType2SceneName()) {
-            if (type == core::GameType::Bank || name == _missing) continue;
-            entries.push_back({type,
-                               [](platform::World& w) { w.CreateObject("FixtureTask").AddComponent<flowtest::FixtureTask>(); },
-                               [] { return std::make_unique<TapPlayer>(); }});
-        }
-        return entries;
-    }
-
-private:
-    std::string _missing;
-};
-
-class BankGameHooksTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("bank_hooks_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-    }
-    void TearDown() override {
-        for (const auto& [type, name] : core::GameController::DefaultGameType2SceneName())
-            core::AutoplayRegistry::Unregister(name);
-        std::filesystem::remove_all(dir);
-    }
+    // The game with its stand-in scenes, but for `missingScene`.
     std::vector<app::Json> Run(const std::string& script, const std::string& missingScene = "") {
-        app::SessionConfig config;
-        config.dataDir = dir;
-        config.seed = 11;
-        config.clockStart = *platform::LocalDateTime::ParseText("2024-05-01 09:00:00");
-        std::ostringstream out;
-        app::ScriptDriver driver(
-            config, [missingScene] { return std::make_unique<FixtureGameHooks>(missingScene); }, out, progress);
-        std::istringstream in(script);
-        driver.Run(in);
-        status = driver.exitStatus();
-        std::vector<app::Json> answers;
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) answers.push_back(app::Json::parse(line));
-        return answers;
+        return GameSessionTest::Run(script, 11, [missingScene] {
+            return std::make_unique<gametest::StandInGameHooks>(std::vector<core::TaskSceneEntry>{}, missingScene);
+        });
     }
-
-    std::filesystem::path dir;
-    std::ostringstream progress;
-    int status = -1;
 };
 
 TEST_F(BankGameHooksTest, StateAfterStartUpShowsTheFirstDay) {

@@ -1,83 +1,24 @@
 // The end of the first loop through the whole flow: the real main UI and the real Let it rain
 // scene on day 15, with a tap-to-win stand-in under every other task's scene name; then the
 // promotion, and a relaunch in the middle of the random schedule that follows.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <set>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "app/bank_game_hooks.hpp"
-#include "app/script_driver.hpp"
-#include "core/flow/autoplay_registry.hpp"
-#include "core/flow/game_controller.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_player.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
-#include "tests/core/flow_fixture.hpp"
+#include "tests/app/game_session_fixture.hpp"
 
 namespace {
 
-// Taps the lower middle of the screen every few frames.
-class TapPlayer final : public core::TaskPlayer {
-public:
-    void Step(platform::World&, platform::ScriptedTouchSource& touches) override {
-        if (++_frame % 6 != 0) return;
-        if (_down) touches.Up(0, {540, 400});
-        else touches.Down(0, {540, 400});
-        _down = !_down;
-    }
-
-private:
-    int _frame = 0;
-    bool _down = false;
-};
-
-class BonusDayHooks final : public app::BankGameHooks {
+class BonusDayFlowTest : public gametest::GameSessionTest {
 protected:
-    std::vector<core::TaskSceneEntry> Scenes() const override {
-        std::vector<core::TaskSceneEntry> entries;
-        for (const auto& [type, name] : core::GameController::DefaultGameType2SceneName()) {
-            if (type == core::GameType::Bank) continue;
-            if (type == core::GameType::LetItRain) {
-                entries.push_back({type, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer});
-                continue;
-            }
-            entries.push_back({type,
-                               [](platform::World& w) { w.CreateObject("FixtureTask").AddComponent<flowtest::FixtureTask>(); },
-                               [] { return std::make_unique<TapPlayer>(); }});
-        }
-        return entries;
-    }
-};
-
-class BonusDayFlowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("bonus_day_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-    }
-    void TearDown() override {
-        for (const auto& [type, name] : core::GameController::DefaultGameType2SceneName())
-            core::AutoplayRegistry::Unregister(name);
-        std::filesystem::remove_all(dir);
-    }
+    // The real Let it rain scene on the bonus day, a stand-in under every other task's name.
     std::vector<app::Json> Run(const std::string& script) {
-        app::SessionConfig config;
-        config.dataDir = dir;
-        config.seed = 5;
-        config.clockStart = *platform::LocalDateTime::ParseText("2024-05-01 09:00:00");
-        std::ostringstream out;
-        app::ScriptDriver driver(config, [] { return std::make_unique<BonusDayHooks>(); }, out, progress);
-        std::istringstream in(script);
-        driver.Run(in);
-        status = driver.exitStatus();
-        std::vector<app::Json> answers;
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) answers.push_back(app::Json::parse(line));
-        return answers;
+        return GameSessionTest::Run(script, 5, [] {
+            return std::make_unique<gametest::StandInGameHooks>(std::vector<core::TaskSceneEntry>{
+                {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer}});
+        });
     }
     // What BonusCurrencyEarned carried in an `events` answer, or -1.
     static int BonusIn(const app::Json& events) {
@@ -89,10 +30,6 @@ protected:
     static app::Json Record(const app::Json& prefs) {
         return app::Json::parse(prefs["prefs"]["KEY_UserData"].get<std::string>());
     }
-
-    std::filesystem::path dir;
-    std::ostringstream progress;
-    int status = -1;
 };
 
 TEST_F(BonusDayFlowTest, TheBonusDayEndsTheFirstLoopWithItsOwnPageTheBonusAndThePromotion) {

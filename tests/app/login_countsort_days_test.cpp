@@ -1,20 +1,10 @@
 // Days 7 and 10 of the first loop, Login and Count sort, through the real game: a save that
 // stands at the day is played on by the autoplayer, start and claim pages included, and the
 // login's $500 is paid on top of the day's reward exactly once.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/bank_game_hooks.hpp"
-#include "app/script_driver.hpp"
-#include "core/data/player_data.hpp"
-#include "core/data/pref_keys.hpp"
-#include "platform/clock/local_date_time.hpp"
-#include "platform/prefs/preference_store.hpp"
+#include "tests/app/game_session_fixture.hpp"
 
 namespace {
 
@@ -26,52 +16,12 @@ struct SavedDay {
     int difficultyIndex;
 };
 
-class LoginCountSortDays : public ::testing::TestWithParam<SavedDay> {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("bankgame_days7_10_" + std::to_string(::getpid()) + "_" + std::to_string(GetParam().day) + "_" +
-               std::to_string(GetParam().difficultyIndex));
-        std::filesystem::remove_all(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    // A save whose next task is `day` of the first loop, at a step of the difficulty curve.
-    void SaveAtDay(int day, int difficultyIndex, int currency) {
-        platform::PreferenceStore store;
-        ASSERT_TRUE(store.Open(dir));
-        store.SetInt(core::prefs::KEY_DAY_INDEX, day - 1);
-        core::PlayerData data;
-        data.Day = day;
-        data.LastDifficultyIndex = difficultyIndex;
-        data.Currency = currency;
-        store.SetString(core::prefs::KEY_USER_DATA, data.ToJson());
-        ASSERT_TRUE(store.Flush());
-    }
-
-    std::vector<app::Json> Run(const std::string& script) {
-        app::SessionConfig config;
-        config.dataDir = dir;
-        config.seed = 5;
-        config.clockStart = *platform::LocalDateTime::ParseText("2024-05-01 09:00:00");
-        std::ostringstream out;
-        app::ScriptDriver driver(config, [] { return std::make_unique<app::BankGameHooks>(); }, out, progress);
-        std::istringstream in(script);
-        driver.Run(in);
-        std::vector<app::Json> answers;
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) answers.push_back(app::Json::parse(line));
-        return answers;
-    }
-
-    std::filesystem::path dir;
-    std::ostringstream progress;
-};
+class LoginCountSortDays : public gametest::GameSessionTest, public ::testing::WithParamInterface<SavedDay> {};
 
 TEST_P(LoginCountSortDays, TheDayIsPlayedAndPaidOnce) {
     const SavedDay& c = GetParam();
     SaveAtDay(c.day, c.difficultyIndex, 100);
-    const std::vector<app::Json> answers = Run("autoplay 1\nstate\nprefs\n");
+    const std::vector<app::Json> answers = Run("autoplay 1\nstate\nprefs\n", 5);
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[0]["played"], (app::Json{c.game})) << answers[0].dump();
     EXPECT_EQ(answers[1]["day"], c.day + 1);

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/flow/game_type.hpp"
-#include "minigames/counter/deposit/bill_flights.hpp"
+#include "minigames/counter/kit/bill_flights.hpp"
 #include "platform/math/math.hpp"
 #include "platform/object/component.hpp"
 #include "platform/object/game_object.hpp"

@@ -9,12 +9,10 @@
 #include "minigames/counter/drivethru/drive_thru_desk_controller.hpp"
 #include "minigames/counter/drivethru/drive_thru_event_manager.hpp"
 #include "minigames/counter/drivethru/drive_thru_sign_controller.hpp"
-#include "minigames/desk/signature/document.hpp"
 #include "minigames/counter/kit/money_factory.hpp"
+#include "minigames/desk/signature/document.hpp"
 #include "platform/animator/animator.hpp"
-#include "platform/camera/camera.hpp"
 #include "platform/log/log.hpp"
-#include "platform/physics/physics.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/visual.hpp"
 #include "platform/tween/tweens.hpp"
@@ -54,9 +52,7 @@ void DriveThruCashierController::Init() {
     else platform::Log::Error("the drive-thru cashier has no drawer");
     if (DriveThruSignController* sign = _scene.sign.Get()) sign->Init();
     else platform::Log::Error("the drive-thru cashier has no signature pad");
-    // Looked up once: a touch costs no name search.
-    _moneySlotMask = platform::LayerMask::GetMask({MONEY_SLOT_LAYER});
-    _deskMask = platform::LayerMask::GetMask({DESK_LAYER});
+    _hand.Init();
     _hubSubscriptions.Clear();
     DriveThruEventManager* hub = DriveThruEventManager::Instance();
     if (!hub) {
@@ -155,20 +151,8 @@ void DriveThruCashierController::OnTouchEnded(platform::Vec2 position) {
 
 void DriveThruCashierController::GrabObject(platform::Vec2 position) {
     if (_returning) return;
-    platform::Camera* camera = platform::Camera::main();
-    if (!camera) {
-        platform::Log::Error("drive-thru cashier: no main camera to find the drawer slots with");
-        return;
-    }
-    platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(camera->ScreenPointToRay(position), GRAB_RAY_LENGTH, _moneySlotMask, &hit)) return;
-    platform::GameObject* slotObject = hit.gameObject();
-    auto* slot = slotObject ? slotObject->GetComponentInParent<DrawerMoneySlotEventHandler>() : nullptr;
-    if (!slot) {
-        platform::Log::Warning("drive-thru cashier: \"" + (slotObject ? slotObject->name() : std::string("?")) +
-                               "\" is on the money slot layer but hands out no bill");
-        return;
-    }
+    DrawerMoneySlotEventHandler* slot = _hand.SlotAt(position);
+    if (!slot) return;
     // A bill still held from a touch that never ended goes back before the next one is taken.
     if (platform::GameObject* stale = grabbedObject()) MoneyFactory::Instance().Destroy(stale);
     _grabbedPosition = slot->transform().position();
@@ -189,11 +173,8 @@ void DriveThruCashierController::GrabMoney(MoneyType type) {
 
 void DriveThruCashierController::MoveGrabbedObject(platform::Vec2 position) {
     platform::GameObject* bill = grabbedObject();
-    platform::Camera* camera = platform::Camera::main();
-    if (!bill || !camera) return;
-    platform::RaycastHit hit;
-    if (platform::Physics::Raycast(camera->ScreenPointToRay(position), DRAG_RAY_LENGTH, _deskMask, &hit))
-        bill->transform().SetPosition(hit.point);
+    if (!bill) return;
+    if (const std::optional<platform::Vec3> over = _hand.DeskAt(position)) bill->transform().SetPosition(*over);
 }
 
 void DriveThruCashierController::ReleaseMoney() {

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "minigames/counter/kit/cashier_hand.hpp"
 #include "minigames/counter/kit/drawer_money_slot_event_handler.hpp"
 #include "minigames/counter/kit/money_type.hpp"
 #include "platform/event/subscription.hpp"
 #include "platform/math/math.hpp"
 #include "platform/object/component.hpp"
 #include "platform/object/game_object.hpp"
-#include "platform/physics/layers.hpp"
 #include "platform/tween/tween.hpp"
 
 namespace platform {
@@ -40,7 +40,7 @@ public:
     static constexpr const char* EVENT_TUBE_REACHED_TO_CASHIER = "OnTubeReachedToCashier";
     static constexpr const char* EVENT_TUBE_REACHED_TO_CUSTOMER = "OnTubeReachedToCustomer";
     static constexpr const char* MONEY_SLOT_LAYER = DrawerMoneySlotEventHandler::MONEY_SLOT_LAYER;
-    static constexpr const char* DESK_LAYER = "Desk";
+    static constexpr const char* DESK_LAYER = CashierHand::DESK_LAYER;
     static constexpr float GRAB_RAY_LENGTH = 100.0f;
     static constexpr float DRAG_RAY_LENGTH = 20.0f;
     static constexpr platform::Vec3 CHECK_SHOW_POSITION{0.0f, 1.7f, 24.26f};
@@ -130,8 +130,7 @@ private:
     // another grab, so its flight's end must know whether it still speaks for it.
     std::uint64_t _returnSerial = 0;
     platform::Tween _returnFlight;
-    platform::LayerMask _moneySlotMask;
-    platform::LayerMask _deskMask;
+    CashierHand _hand{"drive-thru cashier", GRAB_RAY_LENGTH, DRAG_RAY_LENGTH};
     platform::Subscription _touchBegan;
     platform::Subscription _touchMoved;
     platform::Subscription _touchEnded;

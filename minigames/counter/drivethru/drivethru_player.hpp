@@ -1,10 +1,9 @@
 #pragma once
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "core/flow/autoplay_registry.hpp"
-#include "platform/math/math.hpp"
+#include "minigames/kit/finger_path.hpp"
 
 namespace counter {
 
@@ -36,14 +35,12 @@ private:
 
     Phase _phase = Phase::WaitingForCheck;
     int _owed = 0;
-    int _move = 0;
     int _waited = 0;
     int _checksSigned = 0;
     int _billsDragged = 0;
     int _value = 0;
-    std::vector<platform::Vec2> _stroke;
-    platform::Vec2 _from{0, 0};
-    platform::Vec2 _to{0, 0};
+    // The signature, then each bill's drag.
+    minigames::FingerPath _finger;
 };
 
 std::unique_ptr<core::TaskPlayer> MakeDriveThruPlayer();

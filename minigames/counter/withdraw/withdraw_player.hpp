@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "core/flow/autoplay_registry.hpp"
-#include "platform/math/math.hpp"
+#include "minigames/counter/kit/drawer_view.hpp"
+#include "minigames/kit/finger_path.hpp"
 
 namespace counter {
 
@@ -23,10 +24,7 @@ public:
     int billsDragged() const { return _billsDragged; }
 
     // A slot as seen: its value and where it is on screen.
-    struct SlotView {
-        int value = 0;
-        platform::Vec2 screen{0, 0};
-    };
+    using SlotView = DrawerView::Slot;
     // What is owed, from the screen's text; none when it is not shown or unreadable.
     static std::optional<int> ReadScreen(const platform::World& world);
     static std::vector<SlotView> ReadSlots(const platform::World& world);
@@ -35,12 +33,10 @@ private:
     enum class Phase { Looking, Dragging, Watching };
 
     Phase _phase = Phase::Looking;
-    int _move = 0;
     int _waited = 0;
     int _owedBefore = 0;
     int _billsDragged = 0;
-    platform::Vec2 _from{0, 0};
-    platform::Vec2 _to{0, 0};
+    minigames::FingerPath _drag;
 };
 
 std::unique_ptr<core::TaskPlayer> MakeWithdrawPlayer();

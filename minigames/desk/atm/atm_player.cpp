@@ -1,9 +1,7 @@
 #include "minigames/desk/atm/atm_player.hpp"
 
-#include <charconv>
-
 #include "minigames/desk/signature/signature_pad_view.hpp"
-#include "platform/camera/camera.hpp"
+#include "minigames/kit/screen_view.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object/world.hpp"
 #include "platform/render/visual.hpp"
@@ -16,29 +14,11 @@ namespace {
 constexpr int FINGER = 0;
 const std::string SCREEN = "ATMCanvas/atmScreen/";
 
-const platform::GameObject* Shown(const platform::World& world, const std::string& path) {
-    const platform::GameObject* g = world.FindPath(path);
-    return g && g->activeInHierarchy() ? g : nullptr;
-}
+using minigames::ScreenView;
 
+// The text at that path; empty while it is hidden.
 std::string TextOf(const platform::World& world, const std::string& path) {
-    const platform::GameObject* g = Shown(world, path);
-    const platform::Text* t = g ? g->GetComponent<platform::Text>() : nullptr;
-    return t ? t->PlainText() : std::string();
-}
-
-const platform::Visual* Drawn(const platform::World& world, const char* name) {
-    const platform::GameObject* g = world.Find(name);
-    const platform::Visual* v = g ? g->GetComponent<platform::Visual>() : nullptr;
-    return v && v->IsDrawn() ? v : nullptr;
-}
-
-std::optional<platform::Vec2> OnScreen(const platform::Vec3& world) {
-    const platform::Camera* camera = platform::Camera::main();
-    if (!camera) return std::nullopt;
-    const platform::Vec3 p = camera->WorldToScreenPoint(world);
-    if (p.z <= 0) return std::nullopt;
-    return platform::Vec2(p.x, p.y);
+    return ScreenView::ShownText(world, path).value_or(std::string());
 }
 
 // What is on screen.
@@ -64,7 +44,7 @@ std::optional<int> SignedDollars(const std::string& text) {
     const std::size_t dollar = text.find('$');
     if (dollar == std::string::npos) return std::nullopt;
     const bool negative = dollar > 0 && text[dollar - 1] == '-';
-    const std::optional<int> value = ATMPlayer::NumberAfter(text.substr(dollar), "$");
+    const std::optional<int> value = ScreenView::Dollars(text.substr(dollar));
     if (!value) return std::nullopt;
     return negative ? -*value : *value;
 }
@@ -77,7 +57,7 @@ bool CellsEmpty(const platform::World& world, const std::string& page, const cha
 
 View LookAt(const platform::World& world) {
     View v;
-    if (const platform::GameObject* page = Shown(world, "ATMCanvas/pageFail")) {
+    if (const platform::GameObject* page = ScreenView::Shown(world, "ATMCanvas/pageFail")) {
         v.failPage = true;
         if (const platform::Transform* retry = page->transform().Find("buttonRetry"))
             if (const auto* rect = retry->gameObject().GetComponent<platform::RectTransform>()) {
@@ -86,29 +66,29 @@ View LookAt(const platform::World& world) {
             }
     }
     v.padUp = SignaturePadView::Find(world).has_value();
-    if (Shown(world, SCREEN + "pageLogin")) {
+    if (ScreenView::Shown(world, SCREEN + "pageLogin")) {
         v.anyPage = true;
-        v.pin = ATMPlayer::NumberAfter(TextOf(world, SCREEN + "pageLogin/textPin"), "PIN = ");
+        v.pin = ScreenView::NumberAfter(TextOf(world, SCREEN + "pageLogin/textPin"), "PIN = ");
         v.entryEmpty = CellsEmpty(world, "pageLogin", "pinDigit", 4);
     }
-    if (Shown(world, SCREEN + "pageWithdraw")) {
+    if (ScreenView::Shown(world, SCREEN + "pageWithdraw")) {
         v.anyPage = true;
-        v.need = ATMPlayer::NumberAfter(TextOf(world, SCREEN + "pageWithdraw/textWithdrawAmount"), "I NEED = $");
+        v.need = ScreenView::NumberAfter(TextOf(world, SCREEN + "pageWithdraw/textWithdrawAmount"), "I NEED = $");
         v.entryEmpty = CellsEmpty(world, "pageWithdraw", "withdrawDigit", 3);
     }
-    if (Shown(world, SCREEN + "pageCheck")) {
+    if (ScreenView::Shown(world, SCREEN + "pageCheck")) {
         v.anyPage = true;
-        v.insertCheck = Shown(world, SCREEN + "pageCheck/labelInsertCheck") != nullptr;
+        v.insertCheck = ScreenView::Shown(world, SCREEN + "pageCheck/labelInsertCheck") != nullptr;
     }
-    if (Shown(world, SCREEN + "pageDeposit")) {
+    if (ScreenView::Shown(world, SCREEN + "pageDeposit")) {
         v.anyPage = true;
         v.depositPage = true;
-        v.depositFresh = Shown(world, SCREEN + "pageDeposit/hintDeposit") != nullptr;
+        v.depositFresh = ScreenView::Shown(world, SCREEN + "pageDeposit/hintDeposit") != nullptr;
         v.balance = SignedDollars(TextOf(world, SCREEN + "pageDeposit/textDepositAmount"));
     }
-    if (const platform::Visual* amount = Drawn(world, "textAmount")) v.checkAmount = ATMPlayer::NumberAfter(amount->label(), "$");
-    if (Drawn(world, "ATMCard"))
-        if (const platform::GameObject* card = world.Find("ATMCard")) v.card = OnScreen(card->transform().position());
+    if (const platform::Visual* amount = ScreenView::Drawn(world, "textAmount")) v.checkAmount = ScreenView::Dollars(amount->label());
+    if (ScreenView::Drawn(world, "ATMCard"))
+        if (const platform::GameObject* card = world.Find("ATMCard")) v.card = ScreenView::InFront(card->transform().position());
     return v;
 }
 
@@ -122,25 +102,15 @@ const char* LegendOf(KeyPadType key) {
 
 std::unique_ptr<core::TaskPlayer> MakeATMPlayer() { return std::make_unique<ATMPlayer>(); }
 
-std::optional<int> ATMPlayer::NumberAfter(const std::string& text, const std::string& prefix) {
-    if (text.size() <= prefix.size() || text.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
-    int value = 0;
-    const char* begin = text.data() + prefix.size();
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
-
 std::vector<ATMPlayer::KeyView> ATMPlayer::ReadKeys(const platform::World& world) {
     std::vector<KeyView> keys;
     const platform::GameObject* keypad = world.Find("Keypad");
     if (!keypad) return keys;
     for (const platform::Transform* key : keypad->transform().children()) {
         const platform::Transform* label = key->Find("KeyLabel");
-        const platform::Visual* legend = label ? label->gameObject().GetComponent<platform::Visual>() : nullptr;
-        if (!legend || !legend->IsDrawn()) continue;
-        if (std::optional<platform::Vec2> at = OnScreen(key->position())) keys.push_back({legend->label(), *at});
+        const platform::Visual* legend = label ? ScreenView::Drawn(&label->gameObject()) : nullptr;
+        if (!legend) continue;
+        if (std::optional<platform::Vec2> at = ScreenView::InFront(key->position())) keys.push_back({legend->label(), *at});
     }
     return keys;
 }
@@ -160,11 +130,14 @@ void ATMPlayer::BeginTyping(int number) {
 }
 
 void ATMPlayer::BeginSwipe(platform::ScriptedTouchSource& touches, int settleFrames) {
-    _move = 0;
     _settleAfterSwipe = settleFrames;
     ++_swipes;
     _pressedAt = {ANYWHERE_X, ANYWHERE_Y};
-    touches.Down(FINGER, _pressedAt);
+    // Straight up, in even steps.
+    std::vector<platform::Vec2> swipe{_pressedAt};
+    for (int move = 1; move <= SWIPE_MOVES; ++move)
+        swipe.push_back(_pressedAt + platform::Vec2(0, SWIPE_LENGTH * static_cast<float>(move) / SWIPE_MOVES));
+    _finger.Start(touches, std::move(swipe), _pressedAt + platform::Vec2(0, SWIPE_LENGTH));
     _phase = Phase::Swiping;
 }
 
@@ -173,20 +146,10 @@ void ATMPlayer::Step(platform::World& world, platform::ScriptedTouchSource& touc
         case Phase::Looking: Look(world, touches); return;
         case Phase::Typing: Type(world, touches); return;
         case Phase::Swiping:
-            if (_move < SWIPE_MOVES) {
-                ++_move;
-                touches.Move(FINGER, _pressedAt + platform::Vec2(0, SWIPE_LENGTH * static_cast<float>(_move) / SWIPE_MOVES));
-                return;
-            }
-            touches.Up(FINGER, _pressedAt + platform::Vec2(0, SWIPE_LENGTH));
-            Settle(_settleAfterSwipe);
+            if (_finger.Step(touches)) Settle(_settleAfterSwipe);
             return;
         case Phase::Signing:
-            if (_move < static_cast<int>(_stroke.size())) {
-                touches.Move(FINGER, _stroke[static_cast<std::size_t>(_move++)]);
-                return;
-            }
-            touches.Up(FINGER, _stroke.back());
+            if (!_finger.Step(touches)) return;
             ++_signatures;
             Settle(SETTLE_FRAMES);
             return;
@@ -223,9 +186,7 @@ void ATMPlayer::Look(platform::World& world, platform::ScriptedTouchSource& touc
     }
     if (view.padUp) {
         const std::optional<SignaturePadView::OnScreen> pad = SignaturePadView::Find(world);
-        _stroke = SignaturePadView::Stroke(*pad, STROKE_POINTS);
-        touches.Down(FINGER, _stroke.front());
-        _move = 1;
+        _finger.Start(touches, SignaturePadView::Stroke(*pad, STROKE_POINTS));
         _phase = Phase::Signing;
         return;
     }
@@ -278,7 +239,7 @@ void ATMPlayer::Type(platform::World& world, platform::ScriptedTouchSource& touc
     }
     if (next == KeyPadType::Enter) {
         // Enter lights up once the entry is full; a grey one would not take the touch.
-        const platform::Visual* enter = Drawn(world, "KeyEnter");
+        const platform::Visual* enter = ScreenView::Drawn(world, "KeyEnter");
         if (!enter || enter->ResolvedColor().r < 0.6f) {
             if (++_waited > ENTER_PATIENCE_FRAMES) Settle(SETTLE_FRAMES);
             return;

@@ -7,6 +7,7 @@
 
 #include "core/flow/autoplay_registry.hpp"
 #include "minigames/desk/keypad/key_pad_type.hpp"
+#include "minigames/kit/finger_path.hpp"
 #include "platform/math/math.hpp"
 
 namespace desk {
@@ -37,8 +38,6 @@ public:
     int holds() const { return _holds; }
     int retries() const { return _retries; }
 
-    // "PIN = 4821" -> 4821, "I NEED = $123" -> 123; none for anything else.
-    static std::optional<int> NumberAfter(const std::string& text, const std::string& prefix);
     // A key as seen: its legend and where it is on screen.
     struct KeyView {
         std::string legend;
@@ -60,9 +59,9 @@ private:
     std::deque<KeyPadType> _keys;
     bool _fingerDown = false;
     int _waited = 0;
-    int _move = 0;
     int _settleAfterSwipe = 0;
-    std::vector<platform::Vec2> _stroke;
+    // A swipe or a signature under way.
+    minigames::FingerPath _finger;
     platform::Vec2 _pressedAt{0, 0};
     std::optional<platform::Vec2> _cardSeenAt;
     std::optional<int> _checkAmount;

@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "minigames/counter/kit/counter_templates.hpp"
 #include "minigames/desk/atm/atm_controller.hpp"
 #include "minigames/desk/atm/atm_customer_controller.hpp"
@@ -19,6 +18,8 @@
 #include "minigames/desk/atm/atm_ui_controller.hpp"
 #include "minigames/desk/signature/document.hpp"
 #include "minigames/desk/signature/signature_pad_parts.hpp"
+#include "minigames/kit/scene_parts.hpp"
+#include "minigames/kit/ui_parts.hpp"
 #include "platform/animator/animator.hpp"
 #include "platform/animator/animator_controller.hpp"
 #include "platform/camera/camera.hpp"
@@ -42,7 +43,6 @@
 namespace desk {
 namespace {
 
-using counter::CounterSceneParts;
 using platform::Color;
 using platform::GameObject;
 using platform::Quat;
@@ -53,7 +53,8 @@ using platform::Vec3;
 using platform::Visual;
 using platform::VisualShape;
 using platform::World;
-using Parts = CounterSceneParts;
+using Parts = minigames::SceneParts;
+using UI = minigames::UiParts;
 using Customer = ATMCustomerController;
 
 // Over the customer's shoulder, looking down a little at the machine's front, near enough
@@ -321,23 +322,6 @@ ATMCustomerController& BuildCustomer(World& world, ATMSignController& sign, cons
     return customer;
 }
 
-platform::Text& AddText(RectTransform& rt, std::string text, float size, Color color, bool bold = true) {
-    auto& t = rt.gameObject().AddComponent<platform::Text>();
-    t.SetText(std::move(text));
-    t.SetFontSize(size);
-    t.SetColor(color);
-    t.SetBold(bold);
-    return t;
-}
-
-platform::Image& AddImage(RectTransform& rt, Color color, const char* sprite, bool raycastTarget = false) {
-    auto& image = rt.gameObject().AddComponent<platform::Image>();
-    image.SetColor(color);
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(raycastTarget);
-    return image;
-}
-
 // The hand goes up over and over, as the card and the check go into the slot.
 std::shared_ptr<const platform::AnimatorController> SwipeTutorialAnimation() {
     static const auto controller = [] {
@@ -372,7 +356,7 @@ std::array<platform::Ref<platform::Text>, N> DigitCells(GameObject& page, const 
     for (std::size_t i = 0; i < N; ++i) {
         const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(N - 1)) * PITCH;
         RectTransform& cell = platform::UiBuilder::CreateElement(prefix + std::to_string(i), page, {x, y}, {100, 120});
-        cells[i] = &AddText(cell, ATMDisplayController::EMPTY_CELL, 100, SCREEN_ACCENT);
+        cells[i] = &UI::AddText(cell, ATMDisplayController::EMPTY_CELL, 100, SCREEN_ACCENT);
     }
     return cells;
 }
@@ -385,7 +369,7 @@ ATMDisplayController& BuildScreen(GameObject& canvasRoot, const platform::Camera
     const Vec2 size = glm::abs(corner - centre) * 2.0f;
     RectTransform& screen = UiBuilder::CreateElement("atmScreen", canvasRoot, centre, size);
     GameObject& s = screen.gameObject();
-    AddText(UiBuilder::CreateElement("screenHeader", s, {0, size.y * 0.5f - 40}, {size.x, 60}), "CITY BANK ATM", 40,
+    UI::AddText(UiBuilder::CreateElement("screenHeader", s, {0, size.y * 0.5f - 40}, {size.x, 60}), "CITY BANK ATM", 40,
             {0.55f, 0.70f, 0.95f, 1});
 
     ATMDisplayController::SceneData data;
@@ -395,35 +379,35 @@ ATMDisplayController& BuildScreen(GameObject& canvasRoot, const platform::Camera
         return p.gameObject();
     };
     GameObject& login = page("pageLogin");
-    data.textPin = &AddText(UiBuilder::CreateElement("textPin", login, {0, 95}, {size.x, 100}), "PIN = ", 80, SCREEN_TEXT);
+    data.textPin = &UI::AddText(UiBuilder::CreateElement("textPin", login, {0, 95}, {size.x, 100}), "PIN = ", 80, SCREEN_TEXT);
     data.pinDigits = DigitCells<ATMCustomerController::PIN_LENGTH>(login, "pinDigit", -40);
-    AddText(UiBuilder::CreateElement("textPinInfo", login, {0, -145}, {size.x, 60}), "TYPE THE PIN, THEN ENTER", 38, SCREEN_TEXT,
+    UI::AddText(UiBuilder::CreateElement("textPinInfo", login, {0, -145}, {size.x, 60}), "TYPE THE PIN, THEN ENTER", 38, SCREEN_TEXT,
             false);
 
     GameObject& withdraw = page("pageWithdraw");
     data.textWithdrawAmount =
-        &AddText(UiBuilder::CreateElement("textWithdrawAmount", withdraw, {0, 95}, {size.x, 100}), "I NEED = $", 80, SCREEN_TEXT);
+        &UI::AddText(UiBuilder::CreateElement("textWithdrawAmount", withdraw, {0, 95}, {size.x, 100}), "I NEED = $", 80, SCREEN_TEXT);
     data.withdrawDigits = DigitCells<ATMCustomerController::WITHDRAW_LENGTH>(withdraw, "withdrawDigit", -40);
-    AddText(UiBuilder::CreateElement("textWithdrawInfo", withdraw, {0, -145}, {size.x, 60}), "TYPE THE AMOUNT, THEN ENTER", 38,
+    UI::AddText(UiBuilder::CreateElement("textWithdrawInfo", withdraw, {0, -145}, {size.x, 60}), "TYPE THE AMOUNT, THEN ENTER", 38,
             SCREEN_TEXT, false);
 
     GameObject& check = page("pageCheck");
     RectTransform& signLabel = UiBuilder::CreateElement("labelSignCheck", check, {0, 0}, {size.x, 120});
-    AddText(signLabel, "SIGN THE CHECK", 84, SCREEN_ACCENT);
+    UI::AddText(signLabel, "SIGN THE CHECK", 84, SCREEN_ACCENT);
     RectTransform& insertLabel = UiBuilder::CreateElement("labelInsertCheck", check, {0, 0}, {size.x, 200});
-    AddText(insertLabel, "INSERT THE CHECK\nSWIPE IT UP", 74, SCREEN_ACCENT);
+    UI::AddText(insertLabel, "INSERT THE CHECK\nSWIPE IT UP", 74, SCREEN_ACCENT);
     insertLabel.gameObject().SetActive(false);
 
     GameObject& deposit = page("pageDeposit");
     platform::Text& balance =
-        AddText(UiBuilder::CreateElement("textDepositAmount", deposit, {0, 110}, {size.x, 100}), "BALANCE: ", 72, SCREEN_TEXT);
+        UI::AddText(UiBuilder::CreateElement("textDepositAmount", deposit, {0, 110}, {size.x, 100}), "BALANCE: ", 72, SCREEN_TEXT);
     // The bar runs 0 to 1 over $0 to $1000; what rides on it is placed from its left end.
     RectTransform& barRect = UiBuilder::CreateElement("sliderProgressBar", deposit, {0, -70},
                                                       {ATMDisplayController::SIZE_OF_PROGRESSBAR, 36});
-    AddImage(UiBuilder::CreateStretched("barBackground", barRect.gameObject()), {0.10f, 0.14f, 0.26f, 1}, "bar");
+    UI::AddImage(UiBuilder::CreateStretched("barBackground", barRect.gameObject()), {0.10f, 0.14f, 0.26f, 1}, "bar");
     RectTransform& fillArea = UiBuilder::CreateStretched("barFillArea", barRect.gameObject());
     RectTransform& fill = UiBuilder::CreateStretched("barFill", fillArea.gameObject());
-    AddImage(fill, GREEN, "bar");
+    UI::AddImage(fill, GREEN, "bar");
     // Drawn to fit the glass; what rides on it keeps the bar's own 800 units.
     const float fit = std::min(1.0f, (size.x - 60) / ATMDisplayController::SIZE_OF_PROGRESSBAR);
     barRect.transform().SetLocalScale({fit, fit, 1});
@@ -434,15 +418,15 @@ ATMDisplayController& BuildScreen(GameObject& canvasRoot, const platform::Camera
     RectTransform& target = UiBuilder::CreateElement("targetArea", barRect.gameObject(), {0, 0},
                                                      {ATMDisplayController::SIZE_OF_TARGET_AREA, 44});
     target.SetAnchors({0, 0.5f}, {0, 0.5f});
-    AddImage(target, {0.35f, 0.95f, 0.45f, 0.55f}, "target_bar");
-    AddText(UiBuilder::CreateStretched("targetLabel", target.gameObject()), "TARGET", 30, WHITE);
+    UI::AddImage(target, {0.35f, 0.95f, 0.45f, 0.55f}, "target_bar");
+    UI::AddText(UiBuilder::CreateStretched("targetLabel", target.gameObject()), "TARGET", 30, WHITE);
     RectTransform& emoji = UiBuilder::CreateElement("emoji", barRect.gameObject(), {0, 0}, {96, 96});
     emoji.SetAnchors({0, 0.5f}, {0, 0.5f});
-    platform::Image& face = AddImage(emoji, {1.0f, 0.85f, 0.20f, 1}, "face_sad");
+    platform::Image& face = UI::AddImage(emoji, {1.0f, 0.85f, 0.20f, 1}, "face_sad");
     RectTransform& hint = UiBuilder::CreateElement("hintDeposit", deposit, {40, -165}, {size.x - 80, 70});
-    AddText(hint, "HOLD A FINGER DOWN TO FEED IN BILLS", 34, SCREEN_TEXT, false);
+    UI::AddText(hint, "HOLD A FINGER DOWN TO FEED IN BILLS", 34, SCREEN_TEXT, false);
     RectTransform& hand = UiBuilder::CreateElement("hintHand", hint.gameObject(), {-size.x * 0.5f + 20, 0}, {64, 64});
-    AddImage(hand, WHITE, "hand_press");
+    UI::AddImage(hand, WHITE, "hand_press");
     hand.gameObject().AddComponent<platform::Animator>(HoldHintAnimation());
     hint.gameObject().SetActive(false);
 
@@ -470,31 +454,31 @@ ATMUIController& BuildInterface(GameObject& root, const platform::Camera& camera
     ATMUIController::SceneData data;
 
     RectTransform& sign = UiBuilder::CreateElement("invalidEntrySign", root, OnCanvas(camera, SCREEN_CENTER), {300, 300});
-    data.invalidEntrySign = &AddImage(sign, {0.90f, 0.15f, 0.15f, 1}, "invalid");
+    data.invalidEntrySign = &UI::AddImage(sign, {0.90f, 0.15f, 0.15f, 1}, "invalid");
     sign.transform().SetLocalScale({0, 0, 0});
     sign.gameObject().SetActive(false);
 
     RectTransform& tutorial = UiBuilder::CreateElement("tutorial", root, OnCanvas(camera, CARD_START) + Vec2(0, 40), {500, 420});
     RectTransform& hand = UiBuilder::CreateElement("tutorialHand", tutorial.gameObject(), {0, 0}, {160, 160});
-    AddImage(hand, WHITE, "hand_swipe");
+    UI::AddImage(hand, WHITE, "hand_swipe");
     hand.gameObject().AddComponent<platform::Animator>(SwipeTutorialAnimation());
     // Beside the hand, clear of the card and of the check lying flat above it.
     RectTransform& caption = UiBuilder::CreateElement("tutorialCaption", tutorial.gameObject(), {280, -20}, {400, 90});
-    AddImage(caption, {0, 0, 0, 0.55f}, "pill");
-    AddText(UiBuilder::CreateStretched("textTutorial", caption.gameObject()), "SWIPE UP", 58, WHITE);
+    UI::AddImage(caption, {0, 0, 0, 0.55f}, "pill");
+    UI::AddText(UiBuilder::CreateStretched("textTutorial", caption.gameObject()), "SWIPE UP", 58, WHITE);
     tutorial.gameObject().SetActive(false);
     data.tutorial = &tutorial.gameObject();
 
     RectTransform& page = UiBuilder::CreateStretched("pageFail", root);
-    AddImage(UiBuilder::CreateStretched("failBackground", page.gameObject()), DIM, "", true);
-    AddText(UiBuilder::CreateElement("textFailTitle", page.gameObject(), {0, 300}, {1000, 160}), "NOT ENOUGH", 110, WHITE);
-    AddText(UiBuilder::CreateElement("textFailInfo", page.gameObject(), {0, 150}, {1000, 100}), "Feed in at least the amount",
+    UI::AddImage(UiBuilder::CreateStretched("failBackground", page.gameObject()), DIM, "", true);
+    UI::AddText(UiBuilder::CreateElement("textFailTitle", page.gameObject(), {0, 300}, {1000, 160}), "NOT ENOUGH", 110, WHITE);
+    UI::AddText(UiBuilder::CreateElement("textFailInfo", page.gameObject(), {0, 150}, {1000, 100}), "Feed in at least the amount",
             52, WHITE, false);
     RectTransform& retryRect = UiBuilder::CreateElement("buttonRetry", page.gameObject(), {0, -200}, {520, 180});
-    platform::Image& retryLook = AddImage(retryRect, GREEN, "button", true);
+    platform::Image& retryLook = UI::AddImage(retryRect, GREEN, "button", true);
     auto& retry = retryRect.gameObject().AddComponent<platform::Button>();
     retry.SetTargetGraphic(&retryLook);
-    AddText(UiBuilder::CreateStretched("labelRetry", retryRect.gameObject()), "RETRY", 90, WHITE);
+    UI::AddText(UiBuilder::CreateStretched("labelRetry", retryRect.gameObject()), "RETRY", 90, WHITE);
     retryRect.transform().SetLocalScale({0, 0, 0});
     page.gameObject().SetActive(false);
     data.pageFail = &page.gameObject();

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/counter/deposit/bill_flights.hpp"
+#include "minigames/counter/kit/bill_flights.hpp"
 #include "platform/event/subscription.hpp"
 #include "platform/math/math.hpp"
 #include "platform/object/component.hpp"

@@ -2,13 +2,15 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/camera/camera.hpp"
+#include "minigames/kit/screen_view.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object/world.hpp"
 #include "platform/render/visual.hpp"
 
 namespace desk {
 namespace {
+
+using minigames::ScreenView;
 
 constexpr int FINGER = 0;
 constexpr int STACKS = 3;
@@ -20,38 +22,20 @@ constexpr const char* BUTTON_NAME = "runButton";
 // A stack this close to a slot's middle lies in it.
 constexpr float IN_SLOT_DISTANCE = 0.35f;
 
-std::optional<platform::Vec2> OnScreen(const platform::Vec3& p) {
-    const platform::Camera* camera = platform::Camera::main();
-    if (!camera) return std::nullopt;
-    const platform::Vec3 s = camera->WorldToScreenPoint(p);
-    if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > static_cast<float>(platform::Camera::pixelWidth()) ||
-        s.y > static_cast<float>(platform::Camera::pixelHeight()))
-        return std::nullopt;
-    return platform::Vec2(s.x, s.y);
-}
-
-const platform::Visual* DrawnVisual(const platform::GameObject* g) {
-    const platform::Visual* v = g ? g->GetComponent<platform::Visual>() : nullptr;
-    return v && v->IsDrawn() && !v->label().empty() ? v : nullptr;
-}
-
-void CollectSlots(const platform::Transform& t, std::vector<CountSortPlayer::SlotView>& out) {
-    for (const platform::Transform* child : t.children()) {
-        const platform::GameObject& g = child->gameObject();
-        if (!g.activeInHierarchy()) continue;
-        if (g.name() == SLOT_TEXT) {
-            // The printed total lies in the middle of its slot.
-            if (const platform::Visual* label = DrawnVisual(&g); label && child->parent())
-                out.push_back({label->label(), child->parent()->position()});
-            continue;
-        }
-        CollectSlots(*child, out);
-    }
+// A drawn visual that carries a label.
+const platform::Visual* DrawnLabel(const platform::GameObject& g) {
+    const platform::Visual* v = ScreenView::Drawn(&g);
+    return v && !v->label().empty() ? v : nullptr;
 }
 
 std::vector<CountSortPlayer::SlotView> LookAtSlots(const platform::World& world) {
     std::vector<CountSortPlayer::SlotView> slots;
-    if (const platform::GameObject* drawer = world.Find(DRAWER_NAME)) CollectSlots(drawer->transform(), slots);
+    const platform::GameObject* drawer = world.Find(DRAWER_NAME);
+    if (!drawer) return slots;
+    // The printed total lies in the middle of its slot.
+    for (const platform::Transform* text : ScreenView::Named(drawer->transform(), SLOT_TEXT))
+        if (const platform::Visual* label = DrawnLabel(text->gameObject()); label && text->parent())
+            slots.push_back({label->label(), text->parent()->position()});
     return slots;
 }
 
@@ -68,7 +52,7 @@ std::vector<CountSortPlayer::StackView> CountSortPlayer::LookAtStacks(const plat
         view.stack = g;
         view.position = g->transform().position();
         if (const platform::Transform* band = g->transform().Find(BAND_TEXT))
-            if (const platform::Visual* label = DrawnVisual(&band->gameObject())) view.band = label->label();
+            if (const platform::Visual* label = DrawnLabel(band->gameObject())) view.band = label->label();
         platform::Vec3 formedAt = view.position;
         for (const Seen& seen : _seen)
             if (seen.stack.Get() == g) {
@@ -96,13 +80,10 @@ void CountSortPlayer::Step(platform::World& world, platform::ScriptedTouchSource
                 if (!s.band || !s.resting || !s.leftMachine || s.inSlot) continue;
                 for (const SlotView& slot : slots) {
                     if (slot.total != *s.band) continue;
-                    const auto from = OnScreen(s.position + platform::Vec3(0, 0.1f, 0));
-                    const auto to = OnScreen(slot.position);
+                    const auto from = ScreenView::OnScreen(s.position + platform::Vec3(0, 0.1f, 0));
+                    const auto to = ScreenView::OnScreen(slot.position);
                     if (!from || !to) continue;
-                    _from = *from;
-                    _to = *to;
-                    _move = 0;
-                    touches.Down(FINGER, _from);
+                    _drag.Start(touches, minigames::FingerPath::Line(*from, *to, DRAG_MOVES), *to);
                     _phase = Phase::Dragging;
                     return;
                 }
@@ -112,28 +93,23 @@ void CountSortPlayer::Step(platform::World& world, platform::ScriptedTouchSource
             for (const StackView& s : stacks) counting = counting || !s.band || !s.leftMachine;
             if (counting || static_cast<int>(stacks.size()) >= STACKS) return;
             const platform::GameObject* button = world.Find(BUTTON_NAME);
-            const auto at = button ? OnScreen(button->transform().position()) : std::nullopt;
+            const auto at = button ? ScreenView::OnScreen(button->transform().position()) : std::nullopt;
             if (!at) return;
             touches.Down(FINGER, *at);
             _stacksBefore = stacks.size();
-            _to = *at;
+            _pressedAt = *at;
             _phase = Phase::Pressing;
             return;
         }
         case Phase::Pressing:
-            touches.Up(FINGER, _to);
+            touches.Up(FINGER, _pressedAt);
             ++_presses;
             _waited = 0;
             _watchingDrop = false;
             _phase = Phase::Watching;
             return;
         case Phase::Dragging:
-            if (_move < DRAG_MOVES) {
-                ++_move;
-                touches.Move(FINGER, _from + (_to - _from) * (static_cast<float>(_move) / DRAG_MOVES));
-                return;
-            }
-            touches.Up(FINGER, _to);
+            if (!_drag.Step(touches)) return;
             ++_drags;
             _waited = 0;
             _watchingDrop = true;

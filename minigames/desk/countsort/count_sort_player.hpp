@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/flow/autoplay_registry.hpp"
+#include "minigames/kit/finger_path.hpp"
 #include "platform/math/math.hpp"
 #include "platform/object/object.hpp"
 
@@ -56,8 +57,8 @@ private:
         platform::Vec3 lastPosition{0};
     };
     std::vector<Seen> _seen;
-    platform::Vec2 _from{0}, _to{0};
-    int _move = 0;
+    minigames::FingerPath _drag;
+    platform::Vec2 _pressedAt{0};
     int _waited = 0;
     std::size_t _stacksBefore = 0;
     bool _watchingDrop = false;

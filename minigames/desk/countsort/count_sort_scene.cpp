@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "minigames/counter/kit/counter_templates.hpp"
 #include "minigames/counter/kit/money_factory.hpp"
 #include "minigames/desk/countsort/count_sort_cashier.hpp"
@@ -16,6 +15,7 @@
 #include "minigames/desk/countsort/count_sort_money_band.hpp"
 #include "minigames/desk/countsort/count_sort_money_stack.hpp"
 #include "minigames/desk/countsort/stack_slot.hpp"
+#include "minigames/kit/scene_parts.hpp"
 #include "platform/animator/animator.hpp"
 #include "platform/animator/animator_controller.hpp"
 #include "platform/camera/camera.hpp"
@@ -36,7 +36,7 @@ using platform::Vec3;
 using platform::Visual;
 using platform::VisualShape;
 using platform::World;
-using Parts = counter::CounterSceneParts;
+using Parts = minigames::SceneParts;
 
 // The player looks down across the drawer at the desk and the machine behind it.
 constexpr Vec3 CAMERA_POSITION{0, 10.4f, -6.6f};

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/camera/camera.hpp"
+#include "minigames/kit/screen_view.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object/world.hpp"
 #include "platform/render/visual.hpp"
@@ -19,17 +19,7 @@ constexpr const char* KEYPAD = "KeyPad";
 // The login button has popped up to its full size.
 constexpr float BUTTON_SHOWN_SCALE = 0.78f;
 
-const platform::GameObject* Shown(const platform::World& world, const std::string& path) {
-    const platform::GameObject* g = world.FindPath(path);
-    return g && g->activeInHierarchy() ? g : nullptr;
-}
-
-std::optional<std::string> ShownText(const platform::World& world, const std::string& path) {
-    const platform::GameObject* g = Shown(world, path);
-    const platform::Text* text = g ? g->GetComponent<platform::Text>() : nullptr;
-    if (!text) return std::nullopt;
-    return text->PlainText();
-}
+using minigames::ScreenView;
 
 bool IsCode(const std::string& s) {
     if (s.empty()) return false;
@@ -38,33 +28,12 @@ bool IsCode(const std::string& s) {
     return true;
 }
 
-// Where a point of the world is on screen; none when it is behind the camera or off screen.
-std::optional<platform::Vec2> OnScreen(const platform::Vec3& p) {
-    const platform::Camera* camera = platform::Camera::main();
-    if (!camera) return std::nullopt;
-    const platform::Vec3 s = camera->WorldToScreenPoint(p);
-    if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > static_cast<float>(platform::Camera::pixelWidth()) ||
-        s.y > static_cast<float>(platform::Camera::pixelHeight()))
-        return std::nullopt;
-    return platform::Vec2(s.x, s.y);
-}
-
-const platform::GameObject* FindLabelled(const platform::Transform& t, const std::string& label) {
-    for (const platform::Transform* child : t.children()) {
-        const platform::GameObject& g = child->gameObject();
-        if (!g.activeInHierarchy()) continue;
-        if (const auto* v = g.GetComponent<platform::Visual>(); v && v->IsDrawn() && v->label() == label) return &g;
-        if (const platform::GameObject* found = FindLabelled(*child, label)) return found;
-    }
-    return nullptr;
-}
-
 // The key carrying that label, where it shows on screen.
 std::optional<platform::Vec2> KeyOnScreen(const platform::World& world, const std::string& label) {
     const platform::GameObject* pad = world.Find(KEYPAD);
-    const platform::GameObject* key = pad ? FindLabelled(pad->transform(), label) : nullptr;
+    const platform::GameObject* key = pad ? ScreenView::Labelled(pad->transform(), label) : nullptr;
     if (!key) return std::nullopt;
-    return OnScreen(key->transform().position());
+    return ScreenView::OnScreen(key->transform().position());
 }
 
 }  // namespace
@@ -83,18 +52,18 @@ void LoginPlayer::Step(platform::World& world, platform::ScriptedTouchSource& to
         return;
     }
     const std::string screen(SCREEN);
-    const bool loading = Shown(world, screen + "/pageLoading") != nullptr;
-    if (_phase != Phase::Done && Shown(world, screen + "/pageAccount")) {
+    const bool loading = ScreenView::Shown(world, screen + "/pageLoading") != nullptr;
+    if (_phase != Phase::Done && ScreenView::Shown(world, screen + "/pageAccount")) {
         _phase = Phase::Done;
         return;
     }
     switch (_phase) {
         case Phase::WaitingForLogin: {
-            if (Shown(world, screen + "/pageCaptcha")) {
+            if (ScreenView::Shown(world, screen + "/pageCaptcha")) {
                 _phase = Phase::WaitingForCaptcha;
                 return;
             }
-            const platform::GameObject* button = Shown(world, screen + "/pageLogin/buttonLogin");
+            const platform::GameObject* button = ScreenView::Shown(world, screen + "/pageLogin/buttonLogin");
             if (!button || loading) return;
             // The button has popped up once it is full size and has stopped growing.
             const float scale = button->transform().localScale().x;
@@ -114,7 +83,7 @@ void LoginPlayer::Step(platform::World& world, platform::ScriptedTouchSource& to
             return;
         }
         case Phase::WaitingForCaptcha: {
-            const std::optional<std::string> code = ShownText(world, screen + "/pageCaptcha/textCaptchaText");
+            const std::optional<std::string> code = ScreenView::ShownText(world, screen + "/pageCaptcha/textCaptchaText");
             const std::optional<platform::Vec2> enter = KeyOnScreen(world, "ENTER");
             if (!code || !IsCode(*code) || !enter || loading) return;
             // The keypad has come to rest when its keys stay put from one look to the next.
@@ -125,7 +94,7 @@ void LoginPlayer::Step(platform::World& world, platform::ScriptedTouchSource& to
             _typed = 0;
             _waited = 0;
             // Something left in the input from before is cleared first.
-            if (!ShownText(world, screen + "/pageCaptcha/textCaptchaInput").value_or("").empty()) {
+            if (!ScreenView::ShownText(world, screen + "/pageCaptcha/textCaptchaInput").value_or("").empty()) {
                 if (const auto clear = KeyOnScreen(world, "CLEAR")) Tap(touches, *clear);
                 return;
             }
@@ -134,7 +103,7 @@ void LoginPlayer::Step(platform::World& world, platform::ScriptedTouchSource& to
             return;
         }
         case Phase::Typing: {
-            const std::string input = ShownText(world, screen + "/pageCaptcha/textCaptchaInput").value_or("");
+            const std::string input = ScreenView::ShownText(world, screen + "/pageCaptcha/textCaptchaInput").value_or("");
             if (input.size() == _typed + 1 && input.compare(0, input.size(), _code, 0, input.size()) == 0) {
                 ++_typed;  // the digit tapped has shown
                 _waited = 0;
@@ -165,7 +134,7 @@ void LoginPlayer::Step(platform::World& world, platform::ScriptedTouchSource& to
         }
         case Phase::Confirming: {
             // A wrong code clears the input; the account page (checked above) means it was right.
-            const std::string input = ShownText(world, screen + "/pageCaptcha/textCaptchaInput").value_or("");
+            const std::string input = ScreenView::ShownText(world, screen + "/pageCaptcha/textCaptchaInput").value_or("");
             if (input.empty() || --_waited <= 0) {
                 _keyWasAt.reset();
                 _phase = Phase::WaitingForCaptcha;

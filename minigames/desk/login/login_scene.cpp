@@ -4,12 +4,13 @@
 #include <array>
 #include <string>
 
-#include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "minigames/desk/login/login_computer_controller.hpp"
 #include "minigames/desk/login/login_display_controller.hpp"
 #include "minigames/desk/login/login_event_manager.hpp"
 #include "minigames/desk/login/login_keyboard_controller.hpp"
 #include "minigames/desk/login/login_to_account_controller.hpp"
+#include "minigames/kit/scene_parts.hpp"
+#include "minigames/kit/ui_parts.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_system.hpp"
@@ -34,7 +35,8 @@ using platform::Vec2;
 using platform::Vec3;
 using platform::VisualShape;
 using platform::World;
-using Parts = counter::CounterSceneParts;
+using Parts = minigames::SceneParts;
+using UI = minigames::UiParts;
 
 // Lengths in metres. The player sits at the desk, the computer in front and the keypad
 // coming up from below the desk's edge, between the player and the screen.
@@ -155,42 +157,25 @@ LoginKeyboardController& BuildKeyPad(World& world) {
 
 // --- The screen's pages ---------------------------------------------------------------------
 
-platform::Text& AddText(RectTransform& rt, std::string text, float size, Color color, bool bold = true) {
-    auto& t = rt.gameObject().AddComponent<platform::Text>();
-    t.SetText(std::move(text));
-    t.SetFontSize(size);
-    t.SetColor(color);
-    t.SetBold(bold);
-    return t;
-}
-
 platform::Text& Label(GameObject& parent, const char* name, Vec2 position, Vec2 size, std::string text, float fontSize,
                       Color color, platform::Alignment alignment = platform::Alignment::MiddleCenter) {
-    platform::Text& t = AddText(UiBuilder::CreateElement(name, parent, position, size), std::move(text), fontSize, color);
+    platform::Text& t = UI::AddText(UiBuilder::CreateElement(name, parent, position, size), std::move(text), fontSize, color);
     t.SetAlignment(alignment);
     return t;
 }
 
-platform::Image& AddImage(RectTransform& rt, Color color, const char* sprite, bool raycastTarget = false) {
-    auto& image = rt.gameObject().AddComponent<platform::Image>();
-    image.SetColor(color);
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(raycastTarget);
-    return image;
-}
-
 platform::Image& Box(GameObject& parent, const char* name, Vec2 position, Vec2 size, Color color, const char* sprite = "panel") {
-    return AddImage(UiBuilder::CreateElement(name, parent, position, size), color, sprite);
+    return UI::AddImage(UiBuilder::CreateElement(name, parent, position, size), color, sprite);
 }
 
 GameObject& Page(GameObject& screen, const char* name, const char* title) {
     RectTransform& page = UiBuilder::CreateStretched(name, screen);
-    AddImage(UiBuilder::CreateStretched((std::string(name) + "Background").c_str(), page.gameObject()), PAGE, "");
+    UI::AddImage(UiBuilder::CreateStretched((std::string(name) + "Background").c_str(), page.gameObject()), PAGE, "");
     const float top = GLASS_SIZE.y * 0.5f;
     RectTransform& header = UiBuilder::CreateElement((std::string(name) + "Header").c_str(), page.gameObject(),
                                                      {0, top - 0.016f}, {GLASS_SIZE.x, 0.032f});
-    AddImage(header, NAVY, "");
-    AddText(UiBuilder::CreateStretched((std::string(name) + "Title").c_str(), header.gameObject()), title, 0.02f, WHITE);
+    UI::AddImage(header, NAVY, "");
+    UI::AddText(UiBuilder::CreateStretched((std::string(name) + "Title").c_str(), header.gameObject()), title, 0.02f, WHITE);
     page.gameObject().SetActive(false);
     return page.gameObject();
 }
@@ -212,10 +197,10 @@ void BuildLoginPage(GameObject& screen, LoginDisplayController::SceneData& data)
     // Drawn at its resting scale of BUTTON_LOGIN_SCALE, so its box is that much larger.
     constexpr float s = LoginDisplayController::BUTTON_LOGIN_SCALE;
     RectTransform& buttonRect = UiBuilder::CreateElement("buttonLogin", page, {0, -0.075f}, {0.20f / s, 0.05f / s});
-    platform::Image& look = AddImage(buttonRect, GREEN, "button", true);
+    platform::Image& look = UI::AddImage(buttonRect, GREEN, "button", true);
     auto& button = buttonRect.gameObject().AddComponent<platform::Button>();
     button.SetTargetGraphic(&look);
-    AddText(UiBuilder::CreateStretched("labelLogin", buttonRect.gameObject()), "LOGIN", 0.03f / s, WHITE);
+    UI::AddText(UiBuilder::CreateStretched("labelLogin", buttonRect.gameObject()), "LOGIN", 0.03f / s, WHITE);
     buttonRect.transform().SetLocalScale({0, 0, 0});
     button.SetInteractable(false);
 
@@ -234,7 +219,7 @@ void BuildCaptchaPage(GameObject& screen, LoginDisplayController::SceneData& dat
         RectTransform& stroke = UiBuilder::CreateElement(("captchaStroke" + std::to_string(i)).c_str(), page,
                                                          {-0.09f + 0.06f * static_cast<float>(i), 0.035f}, {0.006f, 0.07f});
         stroke.transform().SetLocalEulerAngles({0, 0, 35});
-        AddImage(stroke, {0.70f, 0.66f, 0.55f, 1}, "");
+        UI::AddImage(stroke, {0.70f, 0.66f, 0.55f, 1}, "");
     }
     platform::Text& captcha = Label(page, "textCaptchaText", {0, 0.035f}, {0.26f, 0.06f}, "", 0.048f, CAPTCHA_INK);
     platform::Image& inputBox = Box(page, "imageCaptcha", {0, -0.05f}, {0.30f, 0.06f}, WHITE);
@@ -263,7 +248,7 @@ void BuildAccountPage(GameObject& screen, LoginDisplayController::SceneData& dat
     constexpr float k = 1.0f / LoginDisplayController::DEPOSIT_ITEM_SCALE;
     RectTransform& itemRect = UiBuilder::CreateElement("depositActivityItem", page, {0, -0.004f}, {0.44f * k, 0.034f * k});
     GameObject& item = itemRect.gameObject();
-    AddImage(itemRect, {0.88f, 0.97f, 0.90f, 1}, "panel");
+    UI::AddImage(itemRect, {0.88f, 0.97f, 0.90f, 1}, "panel");
     Label(item, "textDepositName", {-0.06f * k, 0}, {0.28f * k, 0.03f * k}, "Deposit", 0.02f * k, INK,
           platform::Alignment::MiddleLeft);
     Label(item, "textDepositAmount", {0.14f * k, 0}, {0.14f * k, 0.03f * k},
@@ -288,8 +273,8 @@ void BuildAccountPage(GameObject& screen, LoginDisplayController::SceneData& dat
 
 void BuildLoadingOverlay(GameObject& screen, LoginDisplayController::SceneData& data) {
     RectTransform& loading = UiBuilder::CreateStretched("pageLoading", screen);
-    AddImage(loading, {0.95f, 0.97f, 1.0f, 0.85f}, "");
-    AddImage(UiBuilder::CreateElement("loadingSpinner", loading.gameObject(), {0, 0.01f}, {0.04f, 0.04f}), NAVY, "circle");
+    UI::AddImage(loading, {0.95f, 0.97f, 1.0f, 0.85f}, "");
+    UI::AddImage(UiBuilder::CreateElement("loadingSpinner", loading.gameObject(), {0, 0.01f}, {0.04f, 0.04f}), NAVY, "circle");
     Label(loading.gameObject(), "textLoading", {0, -0.035f}, {0.3f, 0.03f}, "Loading...", 0.02f, NAVY);
     loading.gameObject().SetActive(false);
     data.pageLoading = &loading.gameObject();
@@ -308,7 +293,7 @@ LoginDisplayController& BuildScreen(World& world, const platform::Camera& camera
     screenRect.transform().SetLocalScale({pixelsPerMetre, pixelsPerMetre, 1});
     GameObject& screen = screenRect.gameObject();
     // The desktop behind the pages, shown before the login page comes up.
-    AddImage(UiBuilder::CreateStretched("screenWallpaper", screen), {0.16f, 0.34f, 0.62f, 1}, "");
+    UI::AddImage(UiBuilder::CreateStretched("screenWallpaper", screen), {0.16f, 0.34f, 0.62f, 1}, "");
     Label(screen, "textWallpaper", {0, 0}, {0.4f, 0.06f}, "BANK", 0.05f, {1, 1, 1, 0.7f});
 
     LoginDisplayController::SceneData data;

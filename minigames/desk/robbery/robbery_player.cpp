@@ -1,6 +1,6 @@
 #include "minigames/desk/robbery/robbery_player.hpp"
 
-#include "platform/camera/camera.hpp"
+#include "minigames/kit/screen_view.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object/world.hpp"
 #include "platform/render/visual.hpp"
@@ -12,15 +12,7 @@ constexpr int FINGER = 0;
 constexpr const char* BUTTON_CAP = "ButtonCap";
 constexpr const char* GAZE_SPOT = "GazeSpot";
 
-std::optional<platform::Vec2> OnScreen(const platform::Vec3& world) {
-    const platform::Camera* camera = platform::Camera::main();
-    if (!camera) return std::nullopt;
-    const platform::Vec3 p = camera->WorldToScreenPoint(world);
-    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(platform::Camera::pixelWidth()) ||
-        p.y > static_cast<float>(platform::Camera::pixelHeight()))
-        return std::nullopt;
-    return platform::Vec2(p.x, p.y);
-}
+using minigames::ScreenView;
 
 bool LooksGreen(const platform::Color& c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.5f; }
 
@@ -31,9 +23,9 @@ std::unique_ptr<core::TaskPlayer> MakeRobberyPlayer() { return std::make_unique<
 std::vector<RobberyPlayer::ButtonView> RobberyPlayer::ReadButtons(const platform::World& world) {
     std::vector<ButtonView> buttons;
     for (const platform::GameObject* g : world.FindAll(BUTTON_CAP, false)) {
-        const platform::Visual* v = g->GetComponent<platform::Visual>();
-        if (!v || !v->IsDrawn()) continue;
-        if (std::optional<platform::Vec2> at = OnScreen(g->transform().position()))
+        const platform::Visual* v = ScreenView::Drawn(g);
+        if (!v) continue;
+        if (std::optional<platform::Vec2> at = ScreenView::OnScreen(g->transform().position()))
             buttons.push_back({*at, LooksGreen(v->ResolvedColor())});
     }
     return buttons;
@@ -41,9 +33,8 @@ std::vector<RobberyPlayer::ButtonView> RobberyPlayer::ReadButtons(const platform
 
 std::optional<platform::Vec2> RobberyPlayer::ReadGaze(const platform::World& world) {
     const platform::GameObject* spot = world.Find(GAZE_SPOT);
-    const platform::Visual* v = spot ? spot->GetComponent<platform::Visual>() : nullptr;
-    if (!v || !v->IsDrawn()) return std::nullopt;
-    return OnScreen(spot->transform().position());
+    if (!ScreenView::Drawn(spot)) return std::nullopt;
+    return ScreenView::OnScreen(spot->transform().position());
 }
 
 void RobberyPlayer::Step(platform::World& world, platform::ScriptedTouchSource& touches) {

@@ -1,9 +1,8 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "core/flow/autoplay_registry.hpp"
-#include "platform/math/math.hpp"
+#include "minigames/kit/finger_path.hpp"
 
 namespace desk {
 
@@ -23,8 +22,7 @@ private:
     enum class Phase { Looking, Signing, Watching };
 
     Phase _phase = Phase::Looking;
-    std::vector<platform::Vec2> _stroke;
-    std::size_t _next = 0;
+    minigames::FingerPath _stroke;
     int _waited = 0;
     int _signatures = 0;
 };

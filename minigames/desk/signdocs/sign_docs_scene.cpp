@@ -11,6 +11,7 @@
 #include "minigames/desk/signdocs/sign_docs_controller.hpp"
 #include "minigames/desk/signdocs/sign_docs_event_manager.hpp"
 #include "minigames/desk/signdocs/sign_docs_ui_controller.hpp"
+#include "minigames/kit/scene_parts.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_system.hpp"
@@ -36,6 +37,7 @@ using platform::Vec3;
 using platform::Visual;
 using platform::VisualShape;
 using platform::World;
+using Parts = minigames::SceneParts;
 
 constexpr const char* DOT_TEMPLATE = "SignDocs/Prefabs/ProgressDot";
 
@@ -67,25 +69,16 @@ constexpr Color DOT{0.85f, 0.86f, 0.90f, 1};
 constexpr Color TRAY{0.25f, 0.27f, 0.32f, 1};
 constexpr Color PEN{0.10f, 0.20f, 0.55f, 1};
 
-GameObject& Object(World& world, const char* name, Transform* parent, Vec3 localPosition) {
-    GameObject& g = world.CreateObject(name, parent);
-    g.transform().SetLocalPosition(localPosition);
-    return g;
-}
-
 // Flat on the paper, read from the player's side.
 GameObject& OnPaper(World& world, const char* name, GameObject& paper, float x, float z) {
-    GameObject& g = Object(world, name, &paper.transform(), {x, PAPER_SIZE.y / 2 + 0.005f, z});
+    GameObject& g = Parts::Object(world, name, &paper.transform(), {x, PAPER_SIZE.y / 2 + 0.005f, z});
     g.transform().SetLocalEulerAngles({90, 0, 0});
     return g;
 }
 
 void Print(World& world, const char* name, GameObject& paper, float x, float z, Vec2 size, std::string text,
            Color color) {
-    Visual& v = OnPaper(world, name, paper, x, z).AddComponent<Visual>(VisualShape::Text3D, Vec3(size.x, size.y, 0.001f), color);
-    v.SetLabel(std::move(text));
-    v.SetLabelColor(color);
-    v.SetDrawOrder(2);
+    Parts::Text3D(OnPaper(world, name, paper, x, z), Vec3(size.x, size.y, 0.001f), std::move(text), color);
 }
 
 void Rule(World& world, const char* name, GameObject& paper, float x, float z, float width, Color color) {
@@ -132,20 +125,14 @@ void RegisterTemplates() {
 }
 
 void BuildOffice(World& world) {
-    GameObject& camera = Object(world, "MainCamera", nullptr, CAMERA_POSITION);
-    camera.SetTag(platform::Camera::MAIN_CAMERA_TAG);
-    camera.transform().SetEulerAngles(CAMERA_EULER);
-    auto& view = camera.AddComponent<platform::Camera>();
-    view.SetBackgroundColor(WALL);
-    view.SetFieldOfView(CAMERA_FOV);
-    Object(world, "Desk", nullptr, {0, -0.5f, 6}).AddComponent<Visual>(VisualShape::Box, Vec3(34, 1, 26), DESK);
-    Object(world, "DeskEdge", nullptr, {0, -0.55f, -7.1f}).AddComponent<Visual>(VisualShape::Box, Vec3(30, 1.1f, 0.4f), DESK_EDGE);
+    Parts::MainCamera(world, CAMERA_POSITION, CAMERA_EULER, WALL).SetFieldOfView(CAMERA_FOV);
+    Parts::Shape(world, "Desk", nullptr, {0, -0.5f, 6}, VisualShape::Box, {34, 1, 26}, DESK);
+    Parts::Shape(world, "DeskEdge", nullptr, {0, -0.55f, -7.1f}, VisualShape::Box, {30, 1.1f, 0.4f}, DESK_EDGE);
     // A pen beside the pile and the corner of a letter tray behind it.
-    Object(world, "Pen", nullptr, {3.55f, 0.15f, 6.6f})
-        .AddComponent<Visual>(VisualShape::Capsule, Vec3(0.28f, 3.4f, 0.28f), PEN)
+    Parts::Shape(world, "Pen", nullptr, {3.55f, 0.15f, 6.6f}, VisualShape::Capsule, {0.28f, 3.4f, 0.28f}, PEN)
         .transform()
         .SetEulerAngles({90, 8, 0});
-    Object(world, "Tray", nullptr, {-6.4f, 0.3f, 11.5f}).AddComponent<Visual>(VisualShape::Box, Vec3(4, 0.6f, 5), TRAY);
+    Parts::Shape(world, "Tray", nullptr, {-6.4f, 0.3f, 11.5f}, VisualShape::Box, {4, 0.6f, 5}, TRAY);
 }
 
 SignDocsUIController& BuildInterface(World& world) {
@@ -173,39 +160,26 @@ SignDocsUIController& BuildInterface(World& world) {
 }
 
 platform::ParticleSystem& BuildConfetti(World& world) {
-    platform::ParticleSettings confetti;
-    confetti.duration = 1.5f;
-    confetti.looping = false;
-    confetti.burstCount = 120;
-    confetti.rateOverTime = 0;
-    confetti.startLifetimeMin = 1.5f;
-    confetti.startLifetimeMax = 2.5f;
-    confetti.startSpeedMin = 7;
-    confetti.startSpeedMax = 12;
-    confetti.startSize = 0.22f;
-    confetti.startColor = {1.0f, 0.84f, 0.2f, 1};
-    confetti.gravityModifier = 0.6f;
-    confetti.spreadAngle = 40;
-    return Object(world, "Confetti", nullptr, {0, 1, 2}).AddComponent<platform::ParticleSystem>(confetti);
+    return Parts::Confetti(world, "Confetti", {0, 1, 2}, {7, 12, 0.22f, {1.0f, 0.84f, 0.2f, 1}});
 }
 
 }  // namespace
 
 void BuildSignDocsScene(World& world) {
     RegisterTemplates();
-    Object(world, "SignDocsEventManager", nullptr, {0, 0, 0}).AddComponent<SignDocsEventManager>();
+    Parts::Object(world, "SignDocsEventManager", nullptr, {0, 0, 0}).AddComponent<SignDocsEventManager>();
     BuildOffice(world);
-    GameObject& spawn = Object(world, "DocSpawnPosition", nullptr, SPAWN_POSITION);
-    GameObject& table = Object(world, "DocTablePosition", nullptr, TABLE_POSITION);
+    GameObject& spawn = Parts::Object(world, "DocSpawnPosition", nullptr, SPAWN_POSITION);
+    GameObject& table = Parts::Object(world, "DocTablePosition", nullptr, TABLE_POSITION);
     SignaturePadParts::Pad pad = SignaturePadParts::Build(world, {PAD_CENTRE, PAD_WIDTH});
-    auto& sign = Object(world, "SignController", nullptr, {0, 0, 0}).AddComponent<SignController>();
+    auto& sign = Parts::Object(world, "SignController", nullptr, {0, 0, 0}).AddComponent<SignController>();
     sign.SetSceneData(std::move(pad.data));
     SignDocsUIController& ui = BuildInterface(world);
     platform::ParticleSystem& confetti = BuildConfetti(world);
 
     // Last: it subscribes to the hub as it is made.
     SignDocsController::SceneData data{&sign, &ui, &spawn, &table, &confetti};
-    Object(world, "SignDocsController", nullptr, {0, 0, 0}).AddComponent<SignDocsController>(std::move(data));
+    Parts::Object(world, "SignDocsController", nullptr, {0, 0, 0}).AddComponent<SignDocsController>(std::move(data));
 }
 
 }  // namespace desk

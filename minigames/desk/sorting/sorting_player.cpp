@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "minigames/counter/kit/currency_templates.hpp"
-#include "platform/camera/camera.hpp"
-#include "platform/input/input.hpp"
+#include "minigames/kit/screen_view.hpp"
 #include "platform/object/world.hpp"
 #include "platform/render/visual.hpp"
 
 namespace desk {
 namespace {
 
-constexpr int FINGER = 0;
+using minigames::ScreenView;
+
 constexpr const char* CASE_NAME = "MoneyCase";
 constexpr const char* LID_NAME = "CaseLid";
 constexpr const char* DRAWER_NAME = "Drawer";
@@ -20,37 +20,13 @@ constexpr const char* FLOOR_NAME = "SlotFloor";
 // Screen pixels a stack may shift between two looks and still count as lying still.
 constexpr float STILL_PIXELS = 0.5f;
 
-const platform::Visual* DrawnVisual(const platform::GameObject& g) {
-    const platform::Visual* v = g.GetComponent<platform::Visual>();
-    return v && v->IsDrawn() ? v : nullptr;
-}
-
-// The first drawn visual of the object or below it.
-const platform::Visual* FirstDrawn(const platform::Transform& t) {
-    if (const platform::Visual* v = DrawnVisual(t.gameObject())) return v;
-    for (const platform::Transform* child : t.children())
-        if (child->gameObject().activeInHierarchy())
-            if (const platform::Visual* v = FirstDrawn(*child)) return v;
-    return nullptr;
-}
-
-std::optional<platform::Vec2> OnScreen(const platform::Vec3& world) {
-    const platform::Camera* camera = platform::Camera::main();
-    if (!camera) return std::nullopt;
-    const platform::Vec3 p = camera->WorldToScreenPoint(world);
-    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(platform::Camera::pixelWidth()) ||
-        p.y > static_cast<float>(platform::Camera::pixelHeight()))
-        return std::nullopt;
-    return platform::Vec2(p.x, p.y);
-}
-
 void CollectStacks(const platform::Transform& t, std::vector<SortingPlayer::ColourView>& out) {
     for (const platform::Transform* child : t.children()) {
         const platform::GameObject& g = child->gameObject();
         if (!g.activeInHierarchy()) continue;
         if (g.name().starts_with(counter::CurrencyTemplates::STACK_NAME_PREFIX)) {
-            if (const platform::Visual* look = FirstDrawn(*child))
-                if (std::optional<platform::Vec2> screen = OnScreen(look->transform().position()))
+            if (const platform::Visual* look = ScreenView::FirstDrawnBelow(*child))
+                if (std::optional<platform::Vec2> screen = ScreenView::OnScreen(look->transform().position()))
                     out.push_back({look->ResolvedColor(), *screen});
             continue;
         }
@@ -79,9 +55,9 @@ std::vector<SortingPlayer::ColourView> SortingPlayer::ReadCompartments(const pla
     for (const platform::Transform* child : drawer->transform().children()) {
         const platform::Transform* tag = child->Find(TAG_NAME);
         const platform::Transform* floor = child->Find(FLOOR_NAME);
-        const platform::Visual* look = tag ? DrawnVisual(tag->gameObject()) : nullptr;
+        const platform::Visual* look = tag ? ScreenView::Drawn(&tag->gameObject()) : nullptr;
         if (!look || !floor) continue;
-        if (std::optional<platform::Vec2> screen = OnScreen(floor->position()))
+        if (std::optional<platform::Vec2> screen = ScreenView::OnScreen(floor->position()))
             compartments.push_back({look->ResolvedColor(), *screen});
     }
     return compartments;
@@ -134,21 +110,12 @@ void SortingPlayer::Step(platform::World& world, platform::ScriptedTouchSource& 
             if (!still || compartments.empty()) return;
             const std::optional<ColourView> target = Match(still->colour, compartments);
             if (!target) return;
-            _from = still->screen;
-            _to = target->screen;
-            _move = 0;
             _phase = Phase::Dragging;
-            touches.Down(FINGER, _from);
+            _drag.Start(touches, minigames::FingerPath::Line(still->screen, target->screen, DRAG_MOVES), target->screen);
             return;
         }
         case Phase::Dragging: {
-            if (_move < DRAG_MOVES) {
-                ++_move;
-                const float t = static_cast<float>(_move) / static_cast<float>(DRAG_MOVES);
-                touches.Move(FINGER, _from + (_to - _from) * t);
-                return;
-            }
-            touches.Up(FINGER, _to);
+            if (!_drag.Step(touches)) return;
             ++_stacksDragged;
             _waited = 0;
             _phase = Phase::Settling;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/flow/autoplay_registry.hpp"
+#include "minigames/kit/finger_path.hpp"
 #include "platform/math/math.hpp"
 
 namespace desk {
@@ -44,11 +45,9 @@ private:
     std::optional<platform::Quat> _lastLid;
     bool _lidMoved = false;
     int _lidStill = 0;
-    int _move = 0;
     int _waited = 0;
     int _stacksDragged = 0;
-    platform::Vec2 _from{0, 0};
-    platform::Vec2 _to{0, 0};
+    minigames::FingerPath _drag;
     // Where the stacks were on the last look.
     std::vector<platform::Vec2> _lastSeen;
 };

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "minigames/counter/kit/currency_templates.hpp"
 #include "minigames/counter/kit/money_factory.hpp"
 #include "minigames/desk/sorting/currency_slot.hpp"
@@ -15,6 +14,7 @@
 #include "minigames/desk/sorting/sorting_cashier_controller.hpp"
 #include "minigames/desk/sorting/sorting_event_manager.hpp"
 #include "minigames/desk/sorting/sorting_game_controller.hpp"
+#include "minigames/kit/scene_parts.hpp"
 #include "platform/animator/animator.hpp"
 #include "platform/animator/animator_controller.hpp"
 #include "platform/camera/camera.hpp"
@@ -35,7 +35,7 @@ using platform::Transform;
 using platform::Vec3;
 using platform::VisualShape;
 using platform::World;
-using Parts = counter::CounterSceneParts;
+using Parts = minigames::SceneParts;
 
 // The cashier looks down on the desk: the case in the middle, the drawer at the near edge.
 constexpr Vec3 CAMERA_POSITION{0, 13.4f, -3.3f};

@@ -15,7 +15,6 @@
 namespace puzzle {
 namespace {
 
-constexpr int FINGER = 0;
 // A row at rest stands still in the middle at its full height.
 constexpr float REST_TOLERANCE = 0.5f;
 constexpr float FULL_ROW_HEIGHT = 160;
@@ -120,23 +119,18 @@ void InboxPlayer::Step(platform::World& world, platform::ScriptedTouchSource& to
             if (rows.empty() || !Settled(rows)) return;
             const Row& top = rows.front();
             const bool phishing = top.skull || ReadsLikePhishing(top.subject, top.body);
-            _direction = phishing ? -1.0f : 1.0f;
-            _finger = {phishing ? LEFT_SWIPE_FROM : RIGHT_SWIPE_FROM, top.screen.center().y};
-            _move = 0;
+            const float direction = phishing ? -1.0f : 1.0f;
+            std::vector<platform::Vec2> swipe{{phishing ? LEFT_SWIPE_FROM : RIGHT_SWIPE_FROM, top.screen.center().y}};
+            for (int move = 1; move <= SWIPE_MOVES; ++move)
+                swipe.push_back(swipe.back() + platform::Vec2(direction * SWIPE_STEP, 0));
             ++_swipes;
             if (phishing) ++_phishingSwipes;
-            touches.Down(FINGER, _finger);
+            _swipe.Start(touches, std::move(swipe));
             _phase = Phase::Swiping;
             return;
         }
         case Phase::Swiping: {
-            if (_move < SWIPE_MOVES) {
-                ++_move;
-                _finger.x += _direction * SWIPE_STEP;
-                touches.Move(FINGER, _finger);
-                return;
-            }
-            touches.Up(FINGER, _finger);
+            if (!_swipe.Step(touches)) return;
             _phase = Phase::Watching;
             _waited = 0;
             return;

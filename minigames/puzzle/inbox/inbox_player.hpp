@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "minigames/kit/finger_path.hpp"
 #include "platform/input/input.hpp"
 #include "platform/math/math.hpp"
 #include "platform/object/world.hpp"
@@ -32,9 +33,7 @@ private:
     enum class Phase { Looking, Swiping, Watching };
 
     Phase _phase = Phase::Looking;
-    platform::Vec2 _finger{0, 0};
-    float _direction = 1;
-    int _move = 0;
+    minigames::FingerPath _swipe;
     int _waited = 0;
     int _swipes = 0;
     int _phishingSwipes = 0;

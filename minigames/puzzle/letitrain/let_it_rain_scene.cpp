@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "core/currency/moving_bubble_element.hpp"
-#include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "minigames/counter/kit/counter_templates.hpp"
+#include "minigames/kit/scene_parts.hpp"
+#include "minigames/kit/ui_parts.hpp"
 #include "minigames/puzzle/letitrain/audience_controller.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_animator_controllers.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_controller.hpp"
@@ -43,7 +44,8 @@ using platform::Vec3;
 using platform::Visual;
 using platform::VisualShape;
 using platform::World;
-using Parts = counter::CounterSceneParts;
+using Parts = minigames::SceneParts;
+using UI = minigames::UiParts;
 
 // From above and behind the player, over its shoulder at the crowd.
 constexpr Vec3 CAMERA_POSITION{0, 21, -19};
@@ -179,23 +181,6 @@ LetItRainMoneyParticleController& BuildRain(World& world) {
     return g.AddComponent<LetItRainMoneyParticleController>(&particle);
 }
 
-platform::Text& AddText(RectTransform& rt, std::string text, float size, Color color) {
-    auto& t = rt.gameObject().AddComponent<platform::Text>();
-    t.SetText(std::move(text));
-    t.SetFontSize(size);
-    t.SetColor(color);
-    t.SetBold(true);
-    return t;
-}
-
-platform::Image& AddImage(RectTransform& rt, Color color, const char* sprite, bool raycastTarget = false) {
-    auto& image = rt.gameObject().AddComponent<platform::Image>();
-    image.SetColor(color);
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(raycastTarget);
-    return image;
-}
-
 // Anchored to the top edge of its parent, by its own top edge.
 RectTransform& TopAnchored(const char* name, GameObject& parent, Vec2 position, Vec2 size) {
     RectTransform& rt = UiBuilder::CreateElement(name, parent, {0, 0}, size);
@@ -213,21 +198,21 @@ void BuildTitle(GameObject& root, LetItRainUIController::SceneData& data) {
     // Drawn a little below the title's top edge, clear of the hint above it.
     RectTransform& ribbon = UiBuilder::CreateStretched("titleRibbon", title.gameObject());
     ribbon.SetOffsetMax({0, -TITLE_CLEARANCE});
-    AddImage(ribbon, {0.55f, 0.16f, 0.62f, 0.92f}, "ribbon");
-    AddText(UiBuilder::CreateStretched("textBonusRound", ribbon.gameObject()), "BONUS ROUND", 104, GOLD);
+    UI::AddImage(ribbon, {0.55f, 0.16f, 0.62f, 0.92f}, "ribbon");
+    UI::AddText(UiBuilder::CreateStretched("textBonusRound", ribbon.gameObject()), "BONUS ROUND", 104, GOLD);
     data.titleBonusRound = &group;
 }
 
 void BuildTimer(GameObject& root, LetItRainUIController::SceneData& data) {
     RectTransform& panel = TopAnchored("timerPanel", root, {0, -160}, {640, 150});
-    AddImage(UiBuilder::CreateStretched("timerBackground", panel.gameObject()), {0, 0, 0, 0.45f}, "panel");
+    UI::AddImage(UiBuilder::CreateStretched("timerBackground", panel.gameObject()), {0, 0, 0, 0.45f}, "panel");
     RectTransform& text = UiBuilder::CreateElement("timerText", panel.gameObject(), {0, 28}, {400, 86});
-    data.timerText = &AddText(text, "0.0", 76, WHITE);
+    data.timerText = &UI::AddText(text, "0.0", 76, WHITE);
     RectTransform& bar = UiBuilder::CreateElement("timer", panel.gameObject(), {0, -42}, {560, 34});
-    AddImage(UiBuilder::CreateStretched("timerTrack", bar.gameObject()), DARK, "bar");
+    UI::AddImage(UiBuilder::CreateStretched("timerTrack", bar.gameObject()), DARK, "bar");
     RectTransform& fillArea = UiBuilder::CreateStretched("timerFillArea", bar.gameObject());
     RectTransform& fill = UiBuilder::CreateStretched("timerFill", fillArea.gameObject());
-    AddImage(fill, {0.40f, 0.80f, 1.0f, 1}, "bar");
+    UI::AddImage(fill, {0.40f, 0.80f, 1.0f, 1}, "bar");
     auto& slider = bar.gameObject().AddComponent<platform::Slider>();
     slider.SetFillRect(&fill);
     slider.SetInteractable(false);  // it shows the time, a finger cannot drag it
@@ -238,22 +223,22 @@ void BuildMeter(GameObject& root, LetItRainUIController::SceneData& data) {
     RectTransform& group = UiBuilder::CreateElement("moneyGunMeterGroup", root, {440, -120}, {120, 820});
     // The glow behind the badge while the gun fires.
     RectTransform& sunburst = UiBuilder::CreateElement("moneyGunSunburst", group.gameObject(), {0, 330}, {250, 250});
-    AddImage(sunburst, GOLD.WithAlpha(0.85f), "sunburst_round");
+    UI::AddImage(sunburst, GOLD.WithAlpha(0.85f), "sunburst_round");
     sunburst.gameObject().AddComponent<platform::Animator>(LetItRainAnimatorControllers::Sunburst());
     sunburst.gameObject().SetActive(false);
     data.moneyGunSunburst = &sunburst.gameObject();
 
     RectTransform& badge = UiBuilder::CreateElement("moneyGunBadge", group.gameObject(), {0, 330}, {170, 170});
-    AddImage(badge, DARK, "circle");
-    AddText(UiBuilder::CreateStretched("labelMoneyGun", badge.gameObject()), "MONEY\nGUN", 40, GOLD);
+    UI::AddImage(badge, DARK, "circle");
+    UI::AddText(UiBuilder::CreateStretched("labelMoneyGun", badge.gameObject()), "MONEY\nGUN", 40, GOLD);
 
     // The meter's frame is the slider, kept full; what shows the level is its fill image.
     RectTransform& meter = UiBuilder::CreateElement("moneyGunMeter", group.gameObject(), {0, -90}, {84, 600});
-    AddImage(UiBuilder::CreateStretched("moneyGunMeterTrack", meter.gameObject()), {0, 0, 0, 0.55f}, "bar");
+    UI::AddImage(UiBuilder::CreateStretched("moneyGunMeterTrack", meter.gameObject()), {0, 0, 0, 0.55f}, "bar");
     RectTransform& fillArea = UiBuilder::CreateStretched("moneyGunMeterFillArea", meter.gameObject());
     UiBuilder::Stretch(fillArea, 8);
     RectTransform& fill = UiBuilder::CreateStretched("moneyGunMeterFill", fillArea.gameObject());
-    platform::Image& fillImage = AddImage(fill, {1, 0, 0, 1}, "bar");
+    platform::Image& fillImage = UI::AddImage(fill, {1, 0, 0, 1}, "bar");
     fillImage.SetFillMethod(platform::Image::FillMethod::Vertical);
     fillImage.SetFillOrigin(platform::Image::ORIGIN_BOTTOM);
     fillImage.SetFillAmount(0);
@@ -271,10 +256,10 @@ void BuildMeter(GameObject& root, LetItRainUIController::SceneData& data) {
 // it; it waits here, switched off, for an offer that would.
 void BuildMoneyGunBubble(platform::Canvas& canvas, LetItRainUIController::SceneData& data) {
     RectTransform& rt = UiBuilder::CreateElement("buttonMoneyGun", canvas.gameObject(), {0, 0}, {260, 260});
-    platform::Image& look = AddImage(rt, {1.0f, 0.60f, 0.10f, 1}, "circle", true);
+    platform::Image& look = UI::AddImage(rt, {1.0f, 0.60f, 0.10f, 1}, "circle", true);
     auto& button = rt.gameObject().AddComponent<platform::Button>();
     button.SetTargetGraphic(&look);
-    AddText(UiBuilder::CreateStretched("labelButtonMoneyGun", rt.gameObject()), "MONEY\nGUN", 52, WHITE);
+    UI::AddText(UiBuilder::CreateStretched("labelButtonMoneyGun", rt.gameObject()), "MONEY\nGUN", 52, WHITE);
     auto& bubble = rt.gameObject().AddComponent<core::MovingBubbleElement>();
     bubble.parentCanvas = &canvas;
     bubble.movementSpeed = 4;

@@ -11,8 +11,6 @@
 namespace puzzle {
 namespace {
 
-constexpr int FINGER = 0;
-
 // A dot as it shows on the lock screen: where it is and whether it glows green.
 struct SeenDot {
     platform::Vec2 centre;
@@ -93,16 +91,11 @@ void PatternDrawingPlayer::Step(platform::World& world, platform::ScriptedTouchS
             if (InboxPlayer::InboxShown(world)) return _inbox.Step(world, touches);
             if (!PlanStroke(world)) return;
             ++_strokes;
-            touches.Down(FINGER, _path.front());
-            _next = 1;
+            _finger.Start(touches, _path);
             _phase = Phase::Drawing;
             return;
         case Phase::Drawing:
-            if (_next < _path.size()) {
-                touches.Move(FINGER, _path[_next++]);
-                return;
-            }
-            touches.Up(FINGER, _path.back());
+            if (!_finger.Step(touches)) return;
             _phase = Phase::Waiting;
             _waited = 0;
             return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/flow/autoplay_registry.hpp"
+#include "minigames/kit/finger_path.hpp"
 #include "minigames/puzzle/inbox/inbox_player.hpp"
 #include "platform/math/math.hpp"
 
@@ -31,7 +32,7 @@ private:
 
     Phase _phase = Phase::Looking;
     std::vector<platform::Vec2> _path;  // finger positions, one a frame
-    std::size_t _next = 0;
+    minigames::FingerPath _finger;
     int _waited = 0;
     int _strokes = 0;
     InboxPlayer _inbox;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "minigames/kit/screen_view.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object/world.hpp"
@@ -20,29 +21,15 @@ constexpr const char* DOOR_BUTTON = "DoorButton";
 constexpr const char* BUTTON_TEXT = "ButtonText";
 constexpr const char* PRESS = "PRESS";
 
-// The one drawn visual of that name: the locks not in use are switched off.
-const platform::Visual* DrawnVisual(const platform::World& world, const char* name) {
-    for (const platform::GameObject* g : world.FindAll(name, false))
-        if (const platform::Visual* v = g->GetComponent<platform::Visual>(); v && v->IsDrawn()) return v;
-    return nullptr;
-}
-
-std::optional<platform::Vec3> OnScreen(const platform::Vec3& world) {
-    const platform::Camera* camera = platform::Camera::main();
-    if (!camera) return std::nullopt;
-    const platform::Vec3 p = camera->WorldToScreenPoint(world);
-    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(platform::Camera::pixelWidth()) ||
-        p.y > static_cast<float>(platform::Camera::pixelHeight()))
-        return std::nullopt;
-    return p;
-}
+// The locks not in use are switched off: each part of the lock is read from the one drawn.
+using minigames::ScreenView;
 
 }  // namespace
 
 std::unique_ptr<core::TaskPlayer> MakeVaultPlayer() { return std::make_unique<VaultPlayer>(); }
 
 std::optional<std::vector<int>> VaultPlayer::ReadCode(const platform::World& world) {
-    const platform::Visual* text = DrawnVisual(world, CODE_TEXT);
+    const platform::Visual* text = ScreenView::AnyDrawn(world, CODE_TEXT);
     if (!text) return std::nullopt;
     const std::string& label = text->label();
     const std::size_t equals = label.find('=');
@@ -65,9 +52,9 @@ std::vector<VaultPlayer::RingView> VaultPlayer::ReadRings(const platform::World&
     };
     std::map<const platform::Transform*, Seen> rings;
     for (const platform::GameObject* g : world.FindAll(DIGIT, false)) {
-        const platform::Visual* v = g->GetComponent<platform::Visual>();
-        if (!v || !v->IsDrawn() || v->label().size() != 1) continue;
-        const std::optional<platform::Vec3> p = OnScreen(g->transform().position());
+        const platform::Visual* v = ScreenView::Drawn(g);
+        if (!v || v->label().size() != 1) continue;
+        const std::optional<platform::Vec3> p = ScreenView::Project(g->transform().position());
         if (!p) continue;
         Seen& seen = rings[g->transform().parent()];
         if (p->z < seen.depth) {
@@ -82,7 +69,7 @@ std::vector<VaultPlayer::RingView> VaultPlayer::ReadRings(const platform::World&
 }
 
 bool VaultPlayer::LockInView(const platform::World& world) {
-    const platform::Visual* text = DrawnVisual(world, CODE_TEXT);
+    const platform::Visual* text = ScreenView::AnyDrawn(world, CODE_TEXT);
     const platform::Camera* camera = platform::Camera::main();
     if (!text || !camera) return false;
     const platform::Transform& t = text->transform();
@@ -94,14 +81,12 @@ bool VaultPlayer::LockInView(const platform::World& world) {
 }
 
 std::optional<platform::Vec2> VaultPlayer::ReadyDoorButton(const platform::World& world) {
-    const platform::Visual* text = DrawnVisual(world, BUTTON_TEXT);
-    const platform::Visual* button = DrawnVisual(world, DOOR_BUTTON);
+    const platform::Visual* text = ScreenView::AnyDrawn(world, BUTTON_TEXT);
+    const platform::Visual* button = ScreenView::AnyDrawn(world, DOOR_BUTTON);
     if (!text || !button || text->label() != PRESS) return std::nullopt;
     const platform::Color c = button->ResolvedColor();
     if (!(c.g > 0.9f && c.r < 0.1f && c.a > 0.9f)) return std::nullopt;
-    const std::optional<platform::Vec3> p = OnScreen(button->transform().position());
-    if (!p) return std::nullopt;
-    return platform::Vec2(p->x, p->y);
+    return ScreenView::OnScreen(button->transform().position());
 }
 
 void VaultPlayer::Step(platform::World& world, platform::ScriptedTouchSource& touches) {
@@ -132,22 +117,18 @@ void VaultPlayer::Step(platform::World& world, platform::ScriptedTouchSource& to
                 _direction = ahead <= 5 ? -1.0f : 1.0f;
                 _ring = static_cast<int>(i);
                 _digitBefore = rings[i].digit;
-                _from = rings[i].screen;
-                _move = 0;
                 _phase = Phase::Swiping;
-                touches.Down(FINGER, _from);
+                std::vector<platform::Vec2> swipe{rings[i].screen};
+                for (int move = 1; move <= SWIPE_MOVES; ++move)
+                    swipe.push_back(rings[i].screen +
+                                    platform::Vec2(0, _direction * SWIPE_PIXELS * static_cast<float>(move) / SWIPE_MOVES));
+                _swipe.Start(touches, std::move(swipe), rings[i].screen + platform::Vec2(0, _direction * SWIPE_PIXELS));
                 return;
             }
             return;  // every ring shows its digit: the button lights up in a moment
         }
         case Phase::Swiping: {
-            if (_move < SWIPE_MOVES) {
-                ++_move;
-                const float dy = _direction * SWIPE_PIXELS * static_cast<float>(_move) / SWIPE_MOVES;
-                touches.Move(FINGER, _from + platform::Vec2(0, dy));
-                return;
-            }
-            touches.Up(FINGER, _from + platform::Vec2(0, _direction * SWIPE_PIXELS));
+            if (!_swipe.Step(touches)) return;
             ++_swipes;
             _waited = 0;
             _phase = Phase::Watching;

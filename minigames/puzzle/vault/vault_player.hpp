@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/flow/autoplay_registry.hpp"
+#include "minigames/kit/finger_path.hpp"
 #include "platform/math/math.hpp"
 
 namespace puzzle {
@@ -51,14 +52,13 @@ private:
     Phase _phase = Phase::Looking;
     int _ring = 0;
     int _digitBefore = 0;
-    int _move = 0;
     int _waited = 0;
     int _swipes = 0;
     bool _pressed = false;
     float _direction = 0;  // +1 up, -1 down
     int _stillFrames = 0;
     platform::Vec3 _cameraBefore{0, 0, 0};
-    platform::Vec2 _from{0, 0};
+    minigames::FingerPath _swipe;
 };
 
 std::unique_ptr<core::TaskPlayer> MakeVaultPlayer();

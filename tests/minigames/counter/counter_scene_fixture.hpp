@@ -1,103 +1,42 @@
 #pragma once
-// A counter scene in a world of its own, with the input controller it listens to, a scripted
-// finger, a stand-in main UI that records hints and a log of the global hub. Each scene's
-// fixture builds on it with its own seed, services and helpers.
-#include <gtest/gtest.h>
-
-#include <cstdint>
+// A counter scene in a world of its own: the mini-games' scene fixture with the bank's scene
+// hub at hand. Each scene's fixture builds on it with its own seed, services and helpers.
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "core/events/event_manager.hpp"
-#include "core/events/event_recorder.hpp"
-#include "core/flow/main_ui.hpp"
-#include "core/input/input_controller.hpp"
-#include "core/schedule/difficulty_controller.hpp"
 #include "minigames/counter/kit/bank_event_manager.hpp"
-#include "platform/input/input.hpp"
-#include "platform/log/log.hpp"
-#include "platform/object/world.hpp"
-#include "platform/prefs/player_prefs.hpp"
-#include "platform/random/random.hpp"
+#include "minigames/scene_fixture.hpp"
 
 namespace countertest {
 
-inline constexpr double FRAME = 1.0 / 60.0;
+using scenetest::FRAME;
+using scenetest::HintRecorder;
 
-class HintRecorder final : public platform::Component, public core::MainUi {
-public:
-    std::vector<std::string> hints;
-    void Init() override {}
-    void SetSkipButton(bool) override {}
-    void HideCurrentPage() override {}
-    void ShowHint(const std::string& text) override { hints.push_back(text); }
-    void ShowTaskFailedScreen() override {}
-};
-
-class CounterSceneTest : public ::testing::Test {
+class CounterSceneTest : public scenetest::SceneTest<> {
 protected:
-    platform::World world;
-    platform::ScriptedTouchSource fingers;
-    core::EventRecorder events{core::EventManager::Instance()};
-    core::InputController* input = nullptr;
-    HintRecorder* mainUi = nullptr;
-
-    // Each scene replays from its own seed.
-    explicit CounterSceneTest(std::uint64_t seed) : _seed(seed) {}
-
-    void SetUp() override {
-        platform::Log::Clear();
-        platform::PlayerPrefs::Use(nullptr);
-        platform::PlayerPrefs::DeleteAll();
-        platform::Random::Seed(_seed);
-        world.System<platform::InputSystem>().SetSource(&fingers);
-        AddSystems();
-        platform::GameObject& persistent = world.CreateObject("Persistent");
-        input = &persistent.AddComponent<core::InputController>();
-        AddServices(persistent);
-        mainUi = &persistent.AddComponent<HintRecorder>();
-        Frame();
-    }
-
-    // The world systems a scene needs beyond input, made before any object.
-    virtual void AddSystems() {}
-    // The scene's own services on the persistent object, between the input and the main UI.
-    virtual void AddServices(platform::GameObject& /*persistent*/) {}
-
-    // The scene as it is loaded, at a step of the difficulty curve.
-    void BuildScene(void (*build)(platform::World&), int difficultyIndex) {
-        core::DifficultyController::Instance().SetIndex(difficultyIndex);
-        build(world);
-        Frame();
-    }
-    void Start() { core::EventManager::Instance().StartButtonPressed.Raise(); }
-
-    void Frame() { world.Step(FRAME); }
-    void Seconds(double s) {
-        for (int i = 0, n = static_cast<int>(s / FRAME + 0.5); i < n; ++i) Frame();
-    }
-    // Runs frames until `done` holds; false after `limit` seconds.
-    bool RunUntil(const std::function<bool()>& done, double limit = 30) {
-        for (int i = 0, n = static_cast<int>(limit / FRAME); i < n; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
+    using SceneTest::SceneTest;
 
     counter::BankEventManager& hub() { return *counter::BankEventManager::Instance(); }
-    int Count(const std::string& name) { return static_cast<int>(events.Count(name)); }
-    // Warnings and errors logged since the test began.
-    std::vector<std::string> Complaints() {
-        std::vector<std::string> out;
-        for (const auto& line : platform::Log::Lines())
-            if (line.level != platform::Log::Level::Info) out.push_back(line.text);
-        return out;
-    }
 
-private:
-    std::uint64_t _seed;
+    // Where the drawer slot of that face value hands out its bill, on screen.
+    platform::Vec2 SlotPoint(int value) {
+        return ScreenPoint(world.Find(("Slot_" + std::to_string(value)).c_str())->transform().position());
+    }
+    // A finger from the slot of `value` across to `to` in three moves, let go there; `lift`
+    // false keeps it down.
+    void DragBill(int value, platform::Vec2 to, bool lift = true) { Drag(SlotPoint(value), to, 3, lift); }
+    // Pays off what `owed` reads, the biggest fitting bill first, each dragged onto `drop`.
+    void PayBills(const std::function<int()>& owed, const std::function<platform::Vec2()>& drop) {
+        static constexpr int VALUES[] = {100, 50, 20, 10, 5, 1};
+        for (int guard = 0; guard < 40 && owed() > 0; ++guard) {
+            const int now = owed();
+            for (int v : VALUES)
+                if (v <= now) {
+                    DragBill(v, drop());
+                    break;
+                }
+        }
+    }
 };
 
 }  // namespace countertest

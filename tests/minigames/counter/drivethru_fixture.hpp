@@ -40,15 +40,7 @@ protected:
     void Sign() {
         const std::optional<desk::SignaturePadView::OnScreen> pad = desk::SignaturePadView::Find(world);
         ASSERT_TRUE(pad.has_value()) << "no pad to sign on";
-        const std::vector<platform::Vec2> stroke = desk::SignaturePadView::Stroke(*pad, 12);
-        fingers.Down(0, stroke.front());
-        Frame();
-        for (std::size_t i = 1; i < stroke.size(); ++i) {
-            fingers.Move(0, stroke[i]);
-            Frame();
-        }
-        fingers.Up(0, stroke.back());
-        Frame();
+        Trace(desk::SignaturePadView::Stroke(*pad, 12));
     }
 
     counter::DriveThruEventManager& dtHub() { return *counter::DriveThruEventManager::Instance(); }
@@ -61,40 +53,13 @@ protected:
 
     std::string Screen() { return world.Find("drawerScreen")->GetComponent<platform::Visual>()->label(); }
     std::string CheckText(const char* name) { return world.Find(name, true)->GetComponent<platform::Visual>()->label(); }
-    platform::Vec2 ScreenPoint(const platform::Vec3& p) {
-        const platform::Vec3 s = platform::Camera::main()->WorldToScreenPoint(p);
-        return {s.x, s.y};
-    }
-    platform::Vec2 SlotPoint(int value) {
-        return ScreenPoint(world.Find(("Slot_" + std::to_string(value)).c_str())->transform().position());
-    }
     platform::Vec2 TubePoint() { return ScreenPoint(world.Find("BillsPosition")->transform().position()); }
 
     // A finger from a slot across to the tube, let go there; `lift` false keeps it down.
-    void DragBill(int value, bool lift = true) {
-        const platform::Vec2 from = SlotPoint(value), to = TubePoint();
-        fingers.Down(0, from);
-        Frame();
-        for (int i = 1; i <= 3; ++i) {
-            fingers.Move(0, from + (to - from) * (static_cast<float>(i) / 3.0f));
-            Frame();
-        }
-        if (lift) {
-            fingers.Up(0, to);
-            Frame();
-        }
-    }
+    void DragBill(int value, bool lift = true) { CounterSceneTest::DragBill(value, TubePoint(), lift); }
     // Pays what the screen shows, biggest fitting bill first.
     void PayWhatIsOwed() {
-        static constexpr int VALUES[] = {100, 50, 20, 10, 5, 1};
-        for (int guard = 0; guard < 40 && desk().GetRemainingBalance() > 0; ++guard) {
-            const int owed = desk().GetRemainingBalance();
-            for (int v : VALUES)
-                if (v <= owed) {
-                    DragBill(v);
-                    break;
-                }
-        }
+        PayBills([this] { return desk().GetRemainingBalance(); }, [this] { return TubePoint(); });
     }
     // The car at the window, before it arrives, asks for `amount`.
     void SetNextAmount(int amount) { lane().customers.front()->Data->MoneyAmount = amount; }

@@ -32,13 +32,7 @@ TEST_P(DriveThruAutoplay, AFixedSeedsPlayerWinsTheTaskByTouchAlone) {
     std::unique_ptr<core::TaskPlayer> player = counter::MakeDriveThruPlayer();
     auto& driveThruPlayer = static_cast<DriveThruPlayer&>(*player);
     int refused = 0;
-    const bool won = RunUntil(
-        [&] {
-            if (cashier().returning()) ++refused;
-            player->Step(world, fingers);
-            return Count("TaskCompleted") > 0;
-        },
-        120);
+    const bool won = PlayToWin(*player, 120, [&] { refused += cashier().returning() ? 1 : 0; });
     ASSERT_TRUE(won);
     EXPECT_EQ(served, lane().customerCount());
     EXPECT_EQ(driveThruPlayer.checksSigned(), lane().customerCount());

@@ -26,9 +26,7 @@ protected:
     WithdrawTest() : CounterSceneTest(21) {}
 
     void AddServices(platform::GameObject& persistent) override {
-        auto& data = persistent.AddComponent<core::DataController>();
-        data.SubscribeEvents();
-        data.LoadData();
+        AddSavedData(persistent);
         world.DontDestroyOnLoad(persistent);
     }
 
@@ -53,48 +51,15 @@ protected:
     counter::Customer* current() { return queue().currentCustomer(); }
 
     std::string Screen() { return world.Find("drawerScreen")->GetComponent<platform::Visual>()->label(); }
-    platform::Vec2 ScreenPoint(const platform::Vec3& p) {
-        const platform::Vec3 s = platform::Camera::main()->WorldToScreenPoint(p);
-        return {s.x, s.y};
-    }
-    platform::Vec2 SlotPoint(int value) {
-        return ScreenPoint(world.Find(("Slot_" + std::to_string(value)).c_str())->transform().position());
-    }
     platform::Vec2 TablePoint() { return ScreenPoint(world.Find("Table")->transform().position()); }
 
     // A finger from a slot across to the table, let go there; `lift` false keeps it down.
-    void DragBill(int value, bool lift = true) {
-        const platform::Vec2 from = SlotPoint(value), to = TablePoint();
-        fingers.Down(0, from);
-        Frame();
-        for (int i = 1; i <= 3; ++i) {
-            fingers.Move(0, from + (to - from) * (static_cast<float>(i) / 3.0f));
-            Frame();
-        }
-        if (lift) {
-            fingers.Up(0, to);
-            Frame();
-        }
-    }
-    void Tap(platform::Vec2 at) {
-        fingers.Down(0, at);
-        Frame();
-        fingers.Up(0, at);
-        Frame();
-    }
+    void DragBill(int value, bool lift = true) { CounterSceneTest::DragBill(value, TablePoint(), lift); }
     // The customer's amount set to `amount` before the arrival, so that a test knows it.
     void SetFirstAmount(int amount) { queue().customers.front()->Data().MoneyAmount = amount; }
     // Pays what the screen shows, biggest fitting bill first, waiting out each flight.
     void PayWhatIsOwed() {
-        static constexpr int VALUES[] = {100, 50, 20, 10, 5, 1};
-        for (int guard = 0; guard < 40 && desk().GetRemainingBalance() > 0; ++guard) {
-            const int owed = desk().GetRemainingBalance();
-            for (int v : VALUES)
-                if (v <= owed) {
-                    DragBill(v);
-                    break;
-                }
-        }
+        PayBills([this] { return desk().GetRemainingBalance(); }, [this] { return TablePoint(); });
     }
 };
 

@@ -3,7 +3,7 @@
 // swipes, taps keys and signs, and the steps a task goes through.
 #include <string>
 
-#include "minigames/counter/counter_scene_fixture.hpp"
+#include "minigames/scene_fixture.hpp"
 #include "minigames/counter/kit/counter_templates.hpp"
 #include "minigames/counter/kit/money_factory.hpp"
 #include "minigames/desk/atm/atm_controller.hpp"
@@ -29,16 +29,12 @@
 
 namespace atmtest {
 
-using countertest::FRAME;
+using scenetest::FRAME;
 
-class ATMTest : public countertest::CounterSceneTest {
+class ATMTest : public scenetest::SceneTest<> {
 protected:
-    ATMTest() : CounterSceneTest(41) {}
+    ATMTest() : SceneTest(41, {.freshEdges = true}) {}
 
-    void SetUp() override {
-        platform::Edges::Reset();
-        CounterSceneTest::SetUp();
-    }
     void AddSystems() override { world.System<platform::UiEventSystem>(); }
 
     // The scene as it is loaded, the next ATM task being `process`.
@@ -87,12 +83,6 @@ protected:
         Frame();
     }
     void SwipeUp() { Swipe({0, 400}); }
-    void Tap(platform::Vec2 at) {
-        fingers.Down(0, at);
-        Frame();
-        fingers.Up(0, at);
-        Frame();
-    }
     void TapKey(const std::string& legend) { Tap(ScreenOf(("Key" + legend).c_str())); }
     // Each digit on its key, then Enter once it lights up.
     void TypeDigits(int number) {

@@ -12,14 +12,7 @@ namespace {
 class ATMAutoplay : public ATMTest, public ::testing::WithParamInterface<std::tuple<int, ATMProcessType>> {
 protected:
     // Steps the player before every frame, as the driver does, until the task completes.
-    bool Play(desk::ATMPlayer& player, double limit = 60) {
-        return RunUntil(
-            [&] {
-                player.Step(world, fingers);
-                return Count("TaskCompleted") > 0;
-            },
-            limit);
-    }
+    bool Play(desk::ATMPlayer& player, double limit = 60) { return PlayToWin(player, limit); }
 };
 
 // The player wins every process of the cycle at every step of the difficulty curve, through
@@ -67,12 +60,7 @@ TEST_F(ATMTest, ThePlayerPressesRetryAfterAShortDeposit) {
     Feed(100);  // somebody else let go too early
     ASSERT_TRUE(Shown("pageFail"));
     desk::ATMPlayer player;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            player.Step(world, fingers);
-            return Count("TaskCompleted") > 0;
-        },
-        60));
+    ASSERT_TRUE(PlayToWin(player, 60));
     EXPECT_EQ(player.retries(), 1);
     EXPECT_EQ(player.holds(), 1);
 }
@@ -81,21 +69,8 @@ TEST_F(ATMTest, ThePlayerRetypesAnEntryThatWasCleared) {
     ToLogin(ATMProcessType::Withdraw);
     Type(customer().PIN() == 1111 ? 2222 : 1111);  // a wrong one, cleared after a moment
     desk::ATMPlayer player;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            player.Step(world, fingers);
-            return Count("TaskCompleted") > 0;
-        },
-        60));
+    ASSERT_TRUE(PlayToWin(player, 60));
     EXPECT_EQ(ui().invalidEntrySignsShown(), 1);
-}
-
-TEST(ATMPlayerReading, NumbersComeOnlyAfterTheirWords) {
-    EXPECT_EQ(desk::ATMPlayer::NumberAfter("PIN = 4821", "PIN = "), 4821);
-    EXPECT_EQ(desk::ATMPlayer::NumberAfter("I NEED = $123", "I NEED = $"), 123);
-    EXPECT_EQ(desk::ATMPlayer::NumberAfter("PIN = ", "PIN = "), std::nullopt);
-    EXPECT_EQ(desk::ATMPlayer::NumberAfter("PIN = 12x", "PIN = "), std::nullopt);
-    EXPECT_EQ(desk::ATMPlayer::NumberAfter("$55", "I NEED = $"), std::nullopt);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/counter/counter_scene_fixture.hpp"
+#include "minigames/scene_fixture.hpp"
 #include "minigames/desk/countsort/count_sort_cashier.hpp"
 #include "minigames/desk/countsort/count_sort_controller.hpp"
 #include "minigames/desk/countsort/count_sort_counting_machine.hpp"
@@ -20,16 +20,11 @@
 
 namespace countsorttest {
 
-using countertest::FRAME;
+using scenetest::FRAME;
 
-class CountSortTest : public countertest::CounterSceneTest {
+class CountSortTest : public scenetest::SceneTest<> {
 protected:
-    CountSortTest() : CounterSceneTest(10) {}
-
-    void SetUp() override {
-        platform::Edges::Reset();
-        CounterSceneTest::SetUp();
-    }
+    CountSortTest() : SceneTest(10, {.freshEdges = true}) {}
 
     void Build(int difficultyIndex = 0) { BuildScene(desk::BuildCountSortScene, difficultyIndex); }
     void BuildAndStart() {
@@ -38,28 +33,10 @@ protected:
         Seconds(0.7);  // the drawer slides out
     }
 
-    platform::Vec2 ScreenPoint(const platform::Vec3& p) {
-        const platform::Vec3 s = platform::Camera::main()->WorldToScreenPoint(p);
-        return {s.x, s.y};
-    }
-    void Tap(platform::Vec2 at) {
-        fingers.Down(0, at);
-        Frame();
-        fingers.Up(0, at);
-        Frame();
-    }
     void PressButton() { Tap(ScreenPoint(world.Find("runButton")->transform().position())); }
     // A finger from the stack to a point, let go there.
     void Drag(desk::CountSortMoneyStack& stack, platform::Vec2 to) {
-        const platform::Vec2 from = ScreenPoint(stack.transform().position() + platform::Vec3(0, 0.1f, 0));
-        fingers.Down(0, from);
-        Frame();
-        for (int i = 1; i <= 4; ++i) {
-            fingers.Move(0, from + (to - from) * (static_cast<float>(i) / 4.0f));
-            Frame();
-        }
-        fingers.Up(0, to);
-        Frame();
+        SceneTest::Drag(ScreenPoint(stack.transform().position() + platform::Vec3(0, 0.1f, 0)), to, 4);
     }
     void DragToSlot(desk::CountSortMoneyStack& stack, desk::StackSlot& slot) {
         Drag(stack, ScreenPoint(slot.transform().position()));

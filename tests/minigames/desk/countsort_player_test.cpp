@@ -9,14 +9,7 @@ namespace {
 
 class CountSortAutoplay : public CountSortTest, public ::testing::WithParamInterface<int> {
 protected:
-    bool Play(desk::CountSortPlayer& player, double limit = 60) {
-        return RunUntil(
-            [&] {
-                player.Step(world, fingers);
-                return Count("TaskCompleted") > 0;
-            },
-            limit);
-    }
+    bool Play(desk::CountSortPlayer& player, double limit = 60) { return PlayToWin(player, limit); }
 };
 
 // The player reads the totals on the bands and slots: three presses and three drags, each to

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/data/data_controller.hpp"
-#include "minigames/counter/counter_scene_fixture.hpp"
+#include "minigames/scene_fixture.hpp"
 #include "minigames/desk/login/login_computer_controller.hpp"
 #include "minigames/desk/login/login_display_controller.hpp"
 #include "minigames/desk/login/login_event_manager.hpp"
@@ -24,21 +24,15 @@
 
 namespace logintest {
 
-using countertest::FRAME;
+using scenetest::FRAME;
 
-class LoginTest : public countertest::CounterSceneTest {
+class LoginTest : public scenetest::SceneTest<> {
 protected:
-    LoginTest() : CounterSceneTest(7) {}
+    LoginTest() : SceneTest(7, {.freshEdges = true}) {}
 
-    void SetUp() override {
-        platform::Edges::Reset();
-        CounterSceneTest::SetUp();
-    }
     void AddSystems() override { world.System<platform::UiEventSystem>(); }
     void AddServices(platform::GameObject& persistent) override {
-        data = &persistent.AddComponent<core::DataController>();
-        data->SubscribeEvents();
-        data->LoadData();
+        data = &AddSavedData(persistent);
         world.DontDestroyOnLoad(persistent);
     }
 
@@ -59,12 +53,6 @@ protected:
         return RunUntil([this] { return !computer().captcha().empty() && input->IsInputEnabled(); }, 5);
     }
 
-    void Tap(platform::Vec2 at) {
-        fingers.Down(0, at);
-        Frame();
-        fingers.Up(0, at);
-        Frame();
-    }
     // Where a key's face is on screen ("1" ... "9", "Clear", "Enter").
     platform::Vec2 KeyPoint(const std::string& key) {
         const platform::Vec3 s = platform::Camera::main()->WorldToScreenPoint(Key(key).transform().position());

@@ -10,14 +10,7 @@ namespace {
 class LoginAutoplay : public LoginTest, public ::testing::WithParamInterface<int> {
 protected:
     // Steps the player before every frame, as the driver does, until the task completes.
-    bool Play(desk::LoginPlayer& player, double limit = 60) {
-        return RunUntil(
-            [&] {
-                player.Step(world, fingers);
-                return Count("TaskCompleted") > 0;
-            },
-            limit);
-    }
+    bool Play(desk::LoginPlayer& player, double limit = 60) { return PlayToWin(player, limit); }
 };
 
 // The player reads the captcha off the screen and types it: one login tap, five digits and

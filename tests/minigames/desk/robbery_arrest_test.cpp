@@ -166,12 +166,7 @@ TEST_P(RobberyAutoplay, TheAutoplayerWatchesTheGazeAndWinsByTouchAlone) {
     platform::Subscription touches = input->TouchBegan.Add([&](platform::Vec2) {
         if (desk::RobberyButton* b = cashier().button(); b && !b->IsEnable() && b->active()) ++watchedTaps;
     });
-    const bool won = RunUntil(
-        [&] {
-            player->Step(world, fingers);
-            return Count("TaskCompleted") > 0;
-        },
-        90);
+    const bool won = PlayToWin(*player, 90);
     ASSERT_TRUE(won);
     EXPECT_EQ(deskController().pressedButtonCount(), 3);
     EXPECT_EQ(robbery.taps(), 3) << "one tap a button, each while the gaze was elsewhere";

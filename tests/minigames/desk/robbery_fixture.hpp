@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/counter/counter_scene_fixture.hpp"
+#include "minigames/scene_fixture.hpp"
 #include "minigames/desk/robbery/robber_controller.hpp"
 #include "minigames/desk/robbery/robbery_button.hpp"
 #include "minigames/desk/robbery/robbery_cashier_controller.hpp"
@@ -25,16 +25,11 @@
 
 namespace robberytest {
 
-using countertest::FRAME;
+using scenetest::FRAME;
 
-class RobberyTest : public countertest::CounterSceneTest {
+class RobberyTest : public scenetest::SceneTest<> {
 protected:
-    RobberyTest() : CounterSceneTest(61) {}
-
-    void SetUp() override {
-        platform::Edges::Reset();
-        CounterSceneTest::SetUp();
-    }
+    RobberyTest() : SceneTest(61, {.freshEdges = true}) {}
 
     void Build(int difficultyIndex = 0) { BuildScene(desk::BuildRobberyScene, difficultyIndex); }
     void BuildAndStart(int difficultyIndex = 0) {
@@ -89,16 +84,7 @@ protected:
         Frame();
     }
 
-    platform::Vec2 ScreenPoint(const platform::Vec3& p) {
-        const platform::Vec3 s = platform::Camera::main()->WorldToScreenPoint(p);
-        return {s.x, s.y};
-    }
-    void Tap(platform::Vec2 at) {
-        fingers.Down(0, at);
-        Frame();
-        fingers.Up(0, at);
-        Frame();
-    }
+    using SceneTest::Tap;
     void Tap(desk::RobberyButton& b) { Tap(ScreenPoint(Cap(b).transform().position())); }
     // The raised button made pressable, tapped, and its press played out to the next button.
     void PressRaised() {

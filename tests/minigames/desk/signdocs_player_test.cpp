@@ -23,10 +23,7 @@ TEST_P(SignDocsAutoplay, SignsEveryDocumentOnceAndWins) {
     Load(c.difficultyIndex);
     Start();
     auto player = desk::MakeSignDocsPlayer();
-    const bool won = RunUntil([&] {
-        player->Step(world, fingers);
-        return Count("TaskCompleted") > 0;
-    }, 60);
+    const bool won = PlayToWin(*player, 60);
     ASSERT_TRUE(won);
     EXPECT_EQ(static_cast<desk::SignDocsPlayer&>(*player).signatures(), c.documents);
     const auto documents = Documents();

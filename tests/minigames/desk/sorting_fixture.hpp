@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/counter/counter_scene_fixture.hpp"
+#include "minigames/scene_fixture.hpp"
 #include "minigames/counter/kit/currency_type.hpp"
 #include "minigames/desk/sorting/currency_slot.hpp"
 #include "minigames/desk/sorting/money_case_controller.hpp"
@@ -17,12 +17,12 @@
 
 namespace sortingtest {
 
-using countertest::FRAME;
+using scenetest::FRAME;
 using counter::CurrencyType;
 
-class SortingTest : public countertest::CounterSceneTest {
+class SortingTest : public scenetest::SceneTest<> {
 protected:
-    SortingTest() : CounterSceneTest(55) {}
+    SortingTest() : SceneTest(55) {}
 
     // The scene as it is loaded, at a step of the difficulty curve, with its hub listened to.
     void Build(int difficultyIndex = 0) {
@@ -46,10 +46,6 @@ protected:
         return *world.Find(("DrawerSlot_" + std::string(counter::CurrencyTypeName(type))).c_str())->GetComponent<desk::CurrencySlot>();
     }
 
-    platform::Vec2 ScreenPoint(const platform::Vec3& p) {
-        const platform::Vec3 s = platform::Camera::main()->WorldToScreenPoint(p);
-        return {s.x, s.y};
-    }
     platform::Vec2 SlotPoint(int index) { return ScreenPoint(slot(index).transform().position()); }
     platform::Vec2 CompartmentPoint(CurrencyType type) { return ScreenPoint(compartment(type).transform().position()); }
     // Another colour than `type`.
@@ -71,12 +67,6 @@ protected:
         }
     }
     void DragToCompartment(int index, CurrencyType type) { Drag(SlotPoint(index), CompartmentPoint(type)); }
-    void Tap(platform::Vec2 at) {
-        fingers.Down(0, at);
-        Frame();
-        fingers.Up(0, at);
-        Frame();
-    }
     // Indices of the slots that hold a stack ready to be grabbed.
     std::vector<int> ReadySlots() {
         std::vector<int> out;

@@ -36,12 +36,7 @@ TEST_P(SortingAutoplay, AFixedSeedsPlayerWinsTheTaskByTouchAlone) {
     Start();
     std::unique_ptr<core::TaskPlayer> player = desk::MakeSortingPlayer();
     auto& sortingPlayer = static_cast<SortingPlayer&>(*player);
-    const bool won = RunUntil(
-        [&] {
-            player->Step(world, fingers);
-            return Count("TaskCompleted") > 0;
-        },
-        60);
+    const bool won = PlayToWin(*player, 60);
     ASSERT_TRUE(won);
     const int stacks = desk::SortingGameController::StackAmount(core::DifficultyController::Instance().Difficulty());
     EXPECT_EQ(placed, stacks);

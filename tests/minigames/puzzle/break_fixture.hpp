@@ -1,36 +1,25 @@
 #pragma once
 // The Break scene in a world of its own: the input controller it listens to, a finger, a
 // stand-in main UI that records hints and failure pages, and a log of the global hub.
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/events/event_manager.hpp"
-#include "core/events/event_recorder.hpp"
 #include "core/flow/main_ui.hpp"
-#include "core/input/input_controller.hpp"
-#include "core/schedule/difficulty_controller.hpp"
 #include "minigames/puzzle/break/break_event_manager.hpp"
 #include "minigames/puzzle/break/break_scene.hpp"
 #include "minigames/puzzle/break/jumper_game_avatar_controller.hpp"
 #include "minigames/puzzle/break/jumper_game_controller.hpp"
+#include "minigames/scene_fixture.hpp"
 #include "platform/animator/animator.hpp"
-#include "platform/edges/edges.hpp"
 #include "platform/edges/recording_haptics.hpp"
-#include "platform/input/input.hpp"
-#include "platform/log/log.hpp"
-#include "platform/object/world.hpp"
-#include "platform/prefs/player_prefs.hpp"
-#include "platform/random/random.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_event_system.hpp"
 
 namespace breaktest {
 
-inline constexpr double FRAME = 1.0 / 60.0;
+using scenetest::FRAME;
 
 class RecordingMainUi final : public platform::Component, public core::MainUi {
 public:
@@ -46,31 +35,16 @@ public:
     }
 };
 
-class BreakTest : public ::testing::Test {
+class BreakTest : public scenetest::SceneTest<RecordingMainUi> {
 protected:
-    platform::World world;
-    platform::ScriptedTouchSource fingers;
-    core::EventRecorder events{core::EventManager::Instance()};
-    core::InputController* input = nullptr;
-    RecordingMainUi* mainUi = nullptr;
+    BreakTest() : SceneTest(2024, {.freshEdges = true, .quiet = true}) {}
 
-    void SetUp() override {
-        platform::Log::Clear();
-        platform::Log::SetEcho(false);
-        platform::Edges::Reset();
-        platform::PlayerPrefs::Use(nullptr);
-        platform::PlayerPrefs::DeleteAll();
-        platform::Random::Seed(2024);
-        world.System<platform::InputSystem>().SetSource(&fingers);
+    // Loaded through the scene registry, as the flow loads it.
+    void AddSystems() override {
         world.System<platform::UiEventSystem>();
         world.scenes().Register(puzzle::BREAK_SCENE_NAME, &puzzle::BuildBreakScene);
-        platform::GameObject& persistent = world.CreateObject("Persistent");
-        world.DontDestroyOnLoad(persistent);
-        input = &persistent.AddComponent<core::InputController>();
-        mainUi = &persistent.AddComponent<RecordingMainUi>();
-        Frame();
     }
-    void TearDown() override { platform::Log::SetEcho(true); }
+    void AddServices(platform::GameObject& persistent) override { world.DontDestroyOnLoad(persistent); }
 
     // The scene as the flow loads it after `completedRuns` won runs, then started as the flow
     // does: input on and the start button pressed.
@@ -94,17 +68,6 @@ protected:
         ASSERT_EQ(jumper().runState(), puzzle::JumperGameController::RunState::Running);
     }
 
-    void Frame() { world.Step(FRAME); }
-    void Seconds(double s) {
-        for (int i = 0, n = static_cast<int>(s / FRAME + 0.5); i < n; ++i) Frame();
-    }
-    bool RunUntil(const std::function<bool()>& done, double limit = 30) {
-        for (int i = 0, n = static_cast<int>(limit / FRAME); i < n; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
     // A finger down and up again on the jump pad, a frame each.
     void Tap() {
         const platform::Vec2 at = platform::RectTransform::Of(*world.Find("JumpPad")).ScreenCenter();
@@ -125,7 +88,6 @@ protected:
     bool Shown(const char* name) { return world.Find(name) != nullptr; }
     std::string TextOf(const char* name) { return world.Find(name, true)->GetComponent<platform::Text>()->text(); }
     const platform::Animator& AvatarAnimator() { return *world.Find("Figure", true)->GetComponent<platform::Animator>(); }
-    int Count(const std::string& name) { return static_cast<int>(events.Count(name)); }
     std::vector<platform::HapticPreset> Haptics() {
         std::vector<platform::HapticPreset> out;
         for (const auto& r : platform::Edges::recordingHaptics()->records()) out.push_back(r.preset);

@@ -1,67 +1,27 @@
 // The Break day in the whole game: a save at day 8, the real flow and main UI, driven by the
 // script driver as a player would drive the window.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/bank_game_hooks.hpp"
-#include "app/script_driver.hpp"
-#include "core/flow/autoplay_registry.hpp"
-#include "core/flow/game_controller.hpp"
-#include "platform/clock/local_date_time.hpp"
 #include "platform/log/log.hpp"
-#include "platform/prefs/preference_store.hpp"
+#include "tests/app/game_session_fixture.hpp"
 
 namespace {
 
-class BreakDay : public ::testing::Test {
+class BreakDay : public gametest::GameSessionTest {
 protected:
     void SetUp() override {
         platform::Log::SetEcho(false);
-        dir = std::filesystem::temp_directory_path() /
-              ("break_day_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        GameSessionTest::SetUp();
         // A player who has played the first seven days of the first loop.
-        platform::PreferenceStore store;
-        ASSERT_TRUE(store.Open(dir));
-        store.SetInt("DayIndex", 7);
-        store.SetInt("VersionTesting_1_47_Patch", 1);
-        store.SetInt("TutorialCompleted", 1);
-        store.SetString("KEY_UserData", R"({"Day":8,"LastDifficultyIndex":0,"PromotionLevel":1,"Currency":210})");
-        ASSERT_TRUE(store.Flush());
-        store.Close();
+        SaveAtDay(8, 0, 210, {{core::prefs::KEY_PATCH_1_47, 1}, {core::prefs::KEY_TUTORIAL_COMPLETED, 1}});
     }
     void TearDown() override {
-        for (const auto& [type, name] : core::GameController::DefaultGameType2SceneName())
-            core::AutoplayRegistry::Unregister(name);
-        std::filesystem::remove_all(dir);
+        GameSessionTest::TearDown();
         platform::Log::SetEcho(true);
     }
-    std::vector<app::Json> Run(const std::string& script) {
-        app::SessionConfig config;
-        config.dataDir = dir;
-        config.seed = 12345;
-        config.clockStart = *platform::LocalDateTime::ParseText("2024-05-01 09:00:00");
-        std::ostringstream out;
-        app::ScriptDriver driver(config, [] { return std::make_unique<app::BankGameHooks>(); }, out, progress);
-        std::istringstream in(script);
-        driver.Run(in);
-        status = driver.exitStatus();
-        std::vector<app::Json> answers;
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) answers.push_back(app::Json::parse(line));
-        return answers;
-    }
-
-    std::filesystem::path dir;
-    std::ostringstream progress;
-    int status = -1;
+    std::vector<app::Json> Run(const std::string& script) { return GameSessionTest::Run(script, 12345); }
 };
 
 // Untouched, the runner meets the first monster: the failure page, and retry plays the same

@@ -24,10 +24,7 @@ TEST_P(BreakAutoplay, ClearsEveryEnemyAndReachesTheFlag) {
     platform::Random::Seed(c.seed);
     Load(c.completedRuns, c.difficultyIndex);
     auto player = puzzle::MakeBreakPlayer();
-    const bool won = RunUntil([&] {
-        player->Step(world, fingers);
-        return Count("TaskCompleted") > 0;
-    }, 90);
+    const bool won = PlayToWin(*player, 90);
     ASSERT_TRUE(won);
     EXPECT_EQ(Count("TaskFailedScreenShown"), 0);
     EXPECT_EQ(jumper().score(), c.enemies);

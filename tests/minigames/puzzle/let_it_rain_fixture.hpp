@@ -26,23 +26,19 @@
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_event_system.hpp"
-#include "tests/minigames/counter/counter_scene_fixture.hpp"
+#include "minigames/scene_fixture.hpp"
 
 namespace letitraintest {
 
-using countertest::FRAME;
+using scenetest::FRAME;
 using puzzle::ThrowSource;
 
-class LetItRainTest : public countertest::CounterSceneTest {
+class LetItRainTest : public scenetest::SceneTest<> {
 protected:
     static constexpr platform::Vec2 TAP_AT{540, 900};
 
-    LetItRainTest() : CounterSceneTest(21) {}
+    LetItRainTest() : SceneTest(21, {.freshEdges = true}) {}
 
-    void SetUp() override {
-        platform::Edges::Reset();
-        CounterSceneTest::SetUp();
-    }
     void AddSystems() override { world.System<platform::UiEventSystem>(); }
 
     // The scene as it is loaded at a step of the difficulty curve.

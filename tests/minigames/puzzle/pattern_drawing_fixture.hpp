@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/data/data_controller.hpp"
-#include "minigames/counter/counter_scene_fixture.hpp"
+#include "minigames/scene_fixture.hpp"
 #include "minigames/puzzle/inbox/inbox_controller.hpp"
 #include "minigames/puzzle/inbox/sliding_email.hpp"
 #include "minigames/puzzle/pattern/pattern.hpp"
@@ -26,29 +26,21 @@
 
 namespace patterntest {
 
-using countertest::FRAME;
+using scenetest::FRAME;
 using platform::HapticPreset;
 using platform::Vec2;
 
-class PatternDrawingTest : public countertest::CounterSceneTest {
+class PatternDrawingTest : public scenetest::SceneTest<> {
 protected:
     core::DataController* data = nullptr;
 
-    PatternDrawingTest() : CounterSceneTest(1414) {}
+    PatternDrawingTest() : SceneTest(1414, {.freshEdges = true, .quiet = true}) {}
 
-    void SetUp() override {
-        platform::Log::SetEcho(false);
-        platform::Edges::Reset();
-        CounterSceneTest::SetUp();
-    }
     // Rows are worked through the interface, as on a phone.
     void AddSystems() override { world.System<platform::UiEventSystem>(); }
     void AddServices(platform::GameObject& persistent) override {
-        data = &persistent.AddComponent<core::DataController>();
-        data->SubscribeEvents();
-        data->LoadData();
+        data = &AddSavedData(persistent);
     }
-    void TearDown() override { platform::Log::SetEcho(true); }
 
     // The scene as loaded after `lastPattern` was the one played before (-1: none yet).
     void Build(int lastPattern = -1, int difficultyIndex = 0) {

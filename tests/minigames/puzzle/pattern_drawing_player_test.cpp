@@ -26,10 +26,7 @@ TEST_P(PatternDrawingAutoplay, UnlocksAndClearsTheInboxWithoutAMistake) {
     std::vector<bool> results;
     auto token = hub().EmailDone.Add([&](bool ok) { results.push_back(ok); });
     auto player = puzzle::MakePatternDrawingPlayer();
-    const bool won = RunUntil([&] {
-        player->Step(world, fingers);
-        return Count("TaskCompleted") > 0;
-    }, 60);
+    const bool won = PlayToWin(*player, 60);
     ASSERT_TRUE(won);
     const auto& p = static_cast<puzzle::PatternDrawingPlayer&>(*player);
     EXPECT_EQ(p.strokes(), 1);

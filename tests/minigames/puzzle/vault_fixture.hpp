@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/counter/counter_scene_fixture.hpp"
+#include "minigames/scene_fixture.hpp"
 #include "minigames/puzzle/vault/lock_controller.hpp"
 #include "minigames/puzzle/vault/vault_player.hpp"
 #include "minigames/puzzle/vault/vault_scene.hpp"
@@ -17,16 +17,11 @@
 
 namespace vaulttest {
 
-using countertest::FRAME;
+using scenetest::FRAME;
 
-class VaultTest : public countertest::CounterSceneTest {
+class VaultTest : public scenetest::SceneTest<> {
 protected:
-    VaultTest() : CounterSceneTest(51) {}
-
-    void SetUp() override {
-        platform::Edges::Reset();
-        CounterSceneTest::SetUp();
-    }
+    VaultTest() : SceneTest(51, {.freshEdges = true}) {}
 
     void Build(int difficultyIndex = 0) { BuildScene(puzzle::BuildVaultUnlockScene, difficultyIndex); }
     // Built, started and zoomed in: the lock takes touches.
@@ -40,10 +35,6 @@ protected:
     puzzle::LockController& lock() { return *controller().activeLock(); }
     puzzle::VaultUnlockEventManager& vaultHub() { return *puzzle::VaultUnlockEventManager::Instance(); }
 
-    platform::Vec2 ScreenPoint(const platform::Vec3& p) {
-        const platform::Vec3 s = platform::Camera::main()->WorldToScreenPoint(p);
-        return {s.x, s.y};
-    }
     platform::Vec2 RingPoint(int ring) {
         return ScreenPoint(lock().gameObject().transform().FindDeep("Ring_" + std::to_string(ring))->position());
     }
@@ -76,12 +67,6 @@ protected:
                 const int ahead = (code[static_cast<std::size_t>(ring)] - lock().currentCode()[static_cast<std::size_t>(ring)] + 10) % 10;
                 Swipe(ring, ahead > 5);
             }
-    }
-    void Tap(platform::Vec2 at) {
-        fingers.Down(0, at);
-        Frame();
-        fingers.Up(0, at);
-        Frame();
     }
     std::vector<platform::HapticPreset> Haptics() {
         std::vector<platform::HapticPreset> out;

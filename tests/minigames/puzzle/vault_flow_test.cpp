@@ -118,12 +118,7 @@ TEST_P(VaultAutoplay, TheAutoplayerReadsTheLockAndWinsByTouchAlone) {
     const std::vector<int> code = lock().passcode();
     int least = 0;
     for (int digit : code) least += std::min(digit, 10 - digit);
-    const bool won = RunUntil(
-        [&] {
-            player->Step(world, fingers);
-            return Count("TaskCompleted") > 0;
-        },
-        60);
+    const bool won = PlayToWin(*player, 60);
     ASSERT_TRUE(won);
     EXPECT_EQ(lock().currentCode(), code);
     EXPECT_EQ(vault.swipes(), least) << "every ring the short way round, no swipe wasted";

@@ -1,4 +1,4 @@
-#include "minigames/counter/deposit/bill_flights.hpp"
+#include "minigames/counter/kit/bill_flights.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
