@@ -259,19 +259,25 @@ void BuildSettingsTab(GameObject& canvas, MainUiElements& e) {
     AddText(Element("textSettingsTitle", p, {0, 360}, {600, 100}), "SETTINGS", 70, DARK, true);
     e.buttonSettingsClose = &LabelledButton("buttonSettingsClose", p, {370, 390}, {100, 100}, RED, "labelSettingsClose", "X", 60);
 
-    RectTransform& hapticRow = Element("rowSettingsHaptic", p, {0, 150}, {760, 140});
+    RectTransform& hapticRow = Element("rowSettingsHaptic", p, {0, 200}, {760, 140});
     AddText(Element("labelHaptic", hapticRow.gameObject(), {-200, 0}, {320, 100}), "HAPTIC", 60, DARK, true);
     RectTransform& haptic = Element("buttonSettingsHaptic", hapticRow.gameObject(), {220, 0}, {240, 110});
     e.buttonSettingsHaptic = &MakeButton(haptic, SettingsTab::HAPTIC_ON_COLOR);
     e.textSettingsHaptic = &Label("textSettingsHaptic", haptic.gameObject(), "ON", 60, SettingsTab::HAPTIC_ON_TEXT_COLOR);
 
-    RectTransform& privacyRow = Element("rowSettingsGDPR", p, {0, -40}, {760, 140});
+    RectTransform& soundRow = Element("rowSettingsSound", p, {0, 50}, {760, 140});
+    AddText(Element("labelSound", soundRow.gameObject(), {-200, 0}, {320, 100}), "SOUND", 60, DARK, true);
+    RectTransform& sound = Element("buttonSettingsSound", soundRow.gameObject(), {220, 0}, {240, 110});
+    e.buttonSettingsSound = &MakeButton(sound, SettingsTab::HAPTIC_ON_COLOR);
+    e.textSettingsSound = &Label("textSettingsSound", sound.gameObject(), "ON", 60, SettingsTab::HAPTIC_ON_TEXT_COLOR);
+
+    RectTransform& privacyRow = Element("rowSettingsGDPR", p, {0, -110}, {760, 140});
     e.rowSettingsGDPR = &privacyRow.gameObject();
     e.buttonSettingsGDPR = &LabelledButton("buttonSettingsGDPR", privacyRow.gameObject(), {0, 0}, {600, 110}, BLUE,
                                            "labelSettingsGDPR", "PRIVACY POLICY", 50);
     privacyRow.gameObject().SetActive(false);
 
-    RectTransform& consentRow = Element("rowSettingsCMP", p, {0, -220}, {760, 140});
+    RectTransform& consentRow = Element("rowSettingsCMP", p, {0, -270}, {760, 140});
     e.rowSettingsCMP = &consentRow.gameObject();
     e.buttonSettingsCMP = &LabelledButton("buttonSettingsCMP", consentRow.gameObject(), {0, 0}, {600, 110}, BLUE,
                                           "labelSettingsCMP", "CONSENT SETTINGS", 50);

@@ -13,6 +13,7 @@
 #include "core/haptics/haptic_feedback_manager.hpp"
 #include "core/input/input_controller.hpp"
 #include "core/offline/offline_rewards_controller.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "core/ui/consent_dialogs.hpp"
 #include "platform/log/log.hpp"
 #include "platform/prefs/player_prefs.hpp"
@@ -66,7 +67,7 @@ void UIController::SingletonAwake() {
     _paydayBar.Bind({_e.progressBar, _e.textTaskReward, _e.textPromotionBar, _e.paydayFillImage, _e.paydaySunburst,
                      _e.pulsatingAnimationPayday, _e.buttonPaydayFillImage});
     _settingsTab.Bind({_e.tabSettings, _e.rowSettingsGDPR, _e.rowSettingsCMP, _e.buttonSettingsHaptic,
-                       _e.textSettingsHaptic});
+                       _e.textSettingsHaptic, _e.buttonSettingsSound, _e.textSettingsSound});
     _settingsTab.ShowPrivacyRow();
 }
 
@@ -100,6 +101,7 @@ void UIController::AssignButtons() {
     on(_e.buttonSettings, [this] { OnSettingsButtonPressed(); });
     on(_e.buttonSettingsClose, [this] { _settingsTab.Close(); });
     on(_e.buttonSettingsHaptic, [this] { OnHapticButtonPressed(); });
+    on(_e.buttonSettingsSound, [this] { OnSoundButtonPressed(); });
     on(_e.buttonSettingsGDPR, [] {
         if (auto* consent = FindService<ConsentDialogs>()) consent->ShowPrivacyDialog();
         else platform::Log::Warning("no consent manager: the privacy dialog cannot open");
@@ -385,12 +387,18 @@ bool UIController::HapticSettingOn() const {
 
 void UIController::OnSettingsButtonPressed() {
     const ConsentDialogs* consent = FindService<ConsentDialogs>();
-    _settingsTab.Open(consent && consent->IsConsentSettingsButtonNeeded(), HapticSettingOn());
+    _settingsTab.Open(consent && consent->IsConsentSettingsButtonNeeded(), HapticSettingOn(), SoundManager::IsSoundOn());
 }
 
 void UIController::OnHapticButtonPressed() {
     _settingsTab.ShowHaptic(!HapticSettingOn());
     EventManager::Instance().HapticButtonPressed.Raise();
+}
+
+void UIController::OnSoundButtonPressed() {
+    const bool on = !SoundManager::IsSoundOn();
+    SoundManager::SetSoundOn(on);
+    _settingsTab.ShowSound(on);
 }
 
 // --- hint ---------------------------------------------------------------------------------

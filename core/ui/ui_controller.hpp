@@ -94,6 +94,7 @@ private:
     void OnUpgradeButtonPressed();
     void OnSettingsButtonPressed();
     void OnHapticButtonPressed();
+    void OnSoundButtonPressed();
     void OnClaimButtonPressed();
     void OnClaimX2ButtonPressed();
     void OnClaimRewardedButtonPressed();

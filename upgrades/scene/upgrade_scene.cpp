@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sound/particle_sound.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_system.hpp"
@@ -382,7 +383,9 @@ UpgradeParticleController& BuildBurst(World& world) {
     confetti.burstCount = 40;
     confetti.spreadAngle = 40;
     confetti.collidesWithGround = true;
-    effects.emplace_back(&Object(world, "Confetti", &burst.transform(), {0, 0, 0}).AddComponent<platform::ParticleSystem>(confetti));
+    GameObject& pop = Object(world, "Confetti", &burst.transform(), {0, 0, 0});
+    effects.emplace_back(&pop.AddComponent<platform::ParticleSystem>(confetti));
+    pop.AddComponent<core::ParticleSound>(platform::SoundCue::Confetti);
 
     platform::ParticleSettings sparkles = confetti;
     sparkles.startSpeedMin = 1.5f;

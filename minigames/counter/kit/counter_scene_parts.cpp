@@ -1,5 +1,6 @@
 #include "minigames/counter/kit/counter_scene_parts.hpp"
 
+#include "core/sound/particle_sound.hpp"
 #include "minigames/counter/kit/bank_event_manager.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/object/world.hpp"
@@ -97,7 +98,10 @@ platform::ParticleSystem& CounterSceneParts::Confetti(World& world, const char* 
     confetti.startColor = look.color;
     confetti.gravityModifier = 0.6f;
     confetti.spreadAngle = 40;
-    return Object(world, name, nullptr, position).AddComponent<platform::ParticleSystem>(confetti);
+    GameObject& effect = Object(world, name, nullptr, position);
+    auto& burst = effect.AddComponent<platform::ParticleSystem>(confetti);
+    effect.AddComponent<core::ParticleSound>(platform::SoundCue::Confetti);
+    return burst;
 }
 
 }  // namespace counter
