@@ -3,6 +3,7 @@
 #include "deposit_fixture.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/edges/recording_haptics.hpp"
+#include "platform/edges/recording_sounds.hpp"
 #include "platform/particles/particle_system.hpp"
 
 using namespace deposittest;
@@ -42,6 +43,7 @@ TEST_F(DepositTest, WhenTheLastCustomerHasLeftTheTaskCompletesASecondLater) {
         CountTo(machine().totalAmount());
     }
     ASSERT_TRUE(RunUntil([&] { return confetti->isPlaying(); }, 10));
+    EXPECT_EQ(platform::Edges::recordingSounds()->count(platform::SoundCue::Confetti), 1) << "the burst is heard";
     EXPECT_EQ(Count("TaskCompleted"), 0);
     const auto& haptics = platform::Edges::recordingHaptics()->records();
     ASSERT_FALSE(haptics.empty());
