@@ -32,6 +32,7 @@
 #include "minigames/puzzle/vault/vault_player.hpp"
 #include "minigames/puzzle/vault/vault_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
+#include "services/ads/rewarded_video_screen.hpp"
 #include "services/remote/local_remote_config.hpp"
 #include "services/services.hpp"
 #include "upgrades/scene/upgrade_player.hpp"
@@ -92,7 +93,7 @@ Json BankGameHooks::State(Session& session) {
     state["scene"] = base["scene"];
     state["game"] = OrNull(game != nullptr, game ? core::GameTypeName(game->CurrentGame()) : "");
     state["page"] = ui ? ui->currentPageName() : "none";
-    state["failPage"] = ui ? ui->isFailPageOpen() : false;
+    state["failPage"] = ui ? ui->isAnyFailPageOpen() : false;
     state["day"] = OrNull(loaded, loaded ? data->Day() : 0);
     state["promotion"] = OrNull(loaded, loaded ? data->PromotionLevel() : 0);
     state["currency"] = OrNull(loaded, loaded ? data->Currency() : 0);
@@ -133,6 +134,8 @@ Json BankGameHooks::Remote(Session& session, const std::string& key, const std::
 void BankGameHooks::OnQuit(Session&) {
     if (auto* data = core::DataController::Instance()) data->OnApplicationQuit();
 }
+
+void BankGameHooks::OnWindowOpened(Session& session) { services::RewardedVideoScreen::Install(session.world()); }
 
 bool BankGameHooks::WaitForTaskScene(Session& session) {
     // Start-up waits at most about 5 s; a scene load takes two frames.

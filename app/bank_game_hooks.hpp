@@ -29,6 +29,7 @@ public:
     Json Remote(Session& session, const std::string& key, const std::string& value) override;
     Json Autoplay(Session& session, std::optional<int> days, std::ostream& progress) override;
     void OnQuit(Session& session) override;
+    void OnWindowOpened(Session& session) override;
 
 protected:
     // The scenes Boot registers: BuiltScenes() in the game, stand-ins in tests.

@@ -57,6 +57,7 @@ bool WindowRunner::Play(const LaunchOptions& options, const SessionConfig& confi
     }
     Session session(config, factory);
     frontEnd.Attach(session.world());
+    session.hooks().OnWindowOpened(session);
     // The machine's clock goes on while the window is minimised, as a phone's does.
     platform::WallClock::FollowSystemClock(true);
     PhotoCapture photos(frontEnd.renderer());

@@ -6,6 +6,7 @@
 
 #include "platform/edges/edges.hpp"
 #include "platform/edges/system_url_opener.hpp"
+#include "platform/input/back_key.hpp"
 #include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
 
@@ -64,6 +65,9 @@ bool SdlFrontEnd::HandleEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         else if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e);
+        else if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            BackKey::Press();  // the phone's back key
         else {
             int w, h;
             _window->Size(w, h);

@@ -15,6 +15,7 @@
 #include "core/offline/offline_rewards_controller.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/ui/consent_dialogs.hpp"
+#include "platform/input/back_key.hpp"
 #include "platform/log/log.hpp"
 #include "platform/prefs/player_prefs.hpp"
 #include "platform/time/time.hpp"
@@ -69,9 +70,11 @@ void UIController::SingletonAwake() {
     _settingsTab.Bind({_e.tabSettings, _e.rowSettingsGDPR, _e.rowSettingsCMP, _e.buttonSettingsHaptic,
                        _e.textSettingsHaptic, _e.buttonSettingsSound, _e.textSettingsSound});
     _settingsTab.ShowPrivacyRow();
+    _back = platform::BackKey::Add(BACK_KEY_PRIORITY, [this] { return OnBackKey(); });
 }
 
 void UIController::OnDestroy() {
+    _back.Reset();
     _hintTouch.Reset();
     _buttons.Clear();
     _hub.Clear();
@@ -121,7 +124,13 @@ void UIController::AssignButtons() {
 void UIController::SubscribeEvents() {
     _hub.Clear();
     EventManager& hub = EventManager::Instance();
-    _hub += hub.LoadingSceneStarted.Add([this] { HideCurrentPage(); });
+    _hub += hub.LoadingSceneStarted.Add([this] {
+        _sceneFailPageShown = false;
+        HideCurrentPage();
+    });
+    _hub += hub.TaskFailedScreenShown.Add([this] { _sceneFailPageShown = true; });
+    _hub += hub.TaskFailedScreenHidden.Add([this] { _sceneFailPageShown = false; });
+    _hub += hub.RetryButtonPressed.Add([this] { _sceneFailPageShown = false; });
     _hub += hub.ScheduleCreated.Add([this](int taskCount) { OnScheduleCreated(taskCount); });
     _hub += hub.DayStarted.Add([this](int day) { OnDayStarted(day); });
     _hub += hub.TaskCompleted.Add([this] { ShowGameEnd(); });
@@ -395,6 +404,17 @@ void UIController::OnHapticButtonPressed() {
     EventManager::Instance().HapticButtonPressed.Raise();
 }
 
+bool UIController::OnBackKey() {
+    if (_settingsTab.isOpen()) {
+        _settingsTab.Close();
+        return true;
+    }
+    // Nothing to open it over while a scene loads.
+    if (!_currentPage) return false;
+    OnSettingsButtonPressed();
+    return true;
+}
+
 void UIController::OnSoundButtonPressed() {
     const bool on = !SoundManager::IsSoundOn();
     SoundManager::SetSoundOn(on);
@@ -451,6 +471,7 @@ void UIController::ShowTaskFailedScreen() {
 }
 
 void UIController::CloseFailPage() {
+    _sceneFailPageShown = false;
     SetActive(_e.pageFail, false);
     if (platform::Button* retry = _e.buttonRetry.Get()) {
         platform::KillTweensOf(retry->gameObject());

@@ -43,6 +43,8 @@ public:
     // From this promotion level on the player knows the games: no hints.
     static constexpr int NO_HINT_PROMOTION_LEVEL = 3;
     static constexpr const char* DAY_PREFIX = "DAY ";
+    // Under whatever a service puts over the game (a video, a dialog).
+    static constexpr int BACK_KEY_PRIORITY = 100;
 
     explicit UIController(MainUiElements elements) : _e(std::move(elements)) {}
 
@@ -60,6 +62,8 @@ public:
     // "DayStart", "InGame", "GameEnd" or "none".
     const char* currentPageName() const { return _currentPage ? UIPageName(*_currentPage) : "none"; }
     bool isFailPageOpen() const;
+    // This UI's failure page or a scene's own (each raises TaskFailedScreenShown).
+    bool isAnyFailPageOpen() const { return isFailPageOpen() || _sceneFailPageShown; }
     bool isSettingsOpen() const { return _settingsTab.isOpen(); }
     bool isHintListening() const { return _hintTouch.Active(); }
     int rewardMultiplier() const;
@@ -95,6 +99,8 @@ private:
     void OnSettingsButtonPressed();
     void OnHapticButtonPressed();
     void OnSoundButtonPressed();
+    // The back key closes the settings tab, or opens it over a page.
+    bool OnBackKey();
     void OnClaimButtonPressed();
     void OnClaimX2ButtonPressed();
     void OnClaimRewardedButtonPressed();
@@ -118,6 +124,8 @@ private:
     bool _gameEndShown = false;
     // Set when this page's reward is claimed: every claim button pays once per page.
     bool _rewardClaimed = false;
+    // From TaskFailedScreenShown until that page is closed or its scene unloaded.
+    bool _sceneFailPageShown = false;
     PaydayBar _paydayBar;
     SettingsTab _settingsTab;
     platform::Ref<CurrencyPresenter> _presenter;
@@ -133,6 +141,7 @@ private:
 
     platform::Subscriptions _buttons;
     platform::Subscriptions _hub;
+    platform::Subscription _back;
 };
 
 }  // namespace core

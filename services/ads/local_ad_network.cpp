@@ -116,6 +116,14 @@ void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
     _loaded = false;
     _showing = true;
     After(DISPLAY_SECONDS, [this, adUnitId] { RewardedAdDisplayed.Raise(adUnitId); });
+    if (_screen && outcome == VideoOutcome::Watched) {
+        _screen->Play([this, adUnitId] { RewardedAdReceivedReward.Raise(adUnitId, AdReward{"coins", 1}); },
+                      [this, adUnitId] {
+                          _showing = false;
+                          RewardedAdHidden.Raise(adUnitId);
+                      });
+        return;
+    }
     if (outcome == VideoOutcome::Watched) {
         After(REWARD_SECONDS, [this, adUnitId] { RewardedAdReceivedReward.Raise(adUnitId, AdReward{"coins", 1}); });
         After(HIDE_SECONDS, [this, adUnitId] {

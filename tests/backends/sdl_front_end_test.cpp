@@ -84,6 +84,15 @@ TEST_F(FrontEndTest, AMouseClickOnTheStartButtonReachesTheGameThroughSdlsEvents)
     EXPECT_EQ(Edges::recordingSounds(), nullptr);
     for (int i = 0; i < 200 && window.audio()->mixer()->voicesStarted() == 0; ++i) SDL_Delay(5);
     EXPECT_GT(window.audio()->mixer()->voicesStarted(), 0);
+    // Escape is the phone's back key: it opens the settings tab, and closes it again.
+    for (bool open : {true, false}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        ASSERT_EQ(SDL_PushEvent(&key), 1);
+        ASSERT_TRUE(Frame(window, session));
+        EXPECT_EQ(core::UIController::Instance()->isSettingsOpen(), open);
+    }
     ASSERT_NE(core::UIController::Instance(), nullptr);
     EXPECT_STREQ(core::UIController::Instance()->currentPageName(), "InGame");
     EXPECT_GT(render_test::CountDiffering(window.frame(), 0, 0, 1080, 1920, SoftwareRenderer::NO_CAMERA_BACKGROUND), 0)

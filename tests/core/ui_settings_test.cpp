@@ -5,6 +5,7 @@
 #include "core/haptics/haptic_feedback_manager.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/ui/consent_dialogs.hpp"
+#include "platform/input/back_key.hpp"
 #include "platform/edges/recording_haptics.hpp"
 #include "platform/edges/recording_sounds.hpp"
 
@@ -102,6 +103,19 @@ TEST_F(SettingsTest, TheSoundToggleIsStoredApartFromHapticsAndSilencesEverySound
     EXPECT_EQ(TextOf("textSettingsSound"), "ON");
     EXPECT_EQ(platform::PlayerPrefs::GetInt(core::prefs::KEY_SOUND_ENABLED, -1), 1);
     EXPECT_EQ(sounds.count(platform::SoundCue::Click), 1) << "turning sound on is heard";
+}
+
+TEST_F(SettingsTest, TheBackKeyOpensTheSettingsTabOverAPageAndClosesIt) {
+    StorePlayer({2, 1, 0});
+    Build();
+    EXPECT_FALSE(platform::BackKey::Press()) << "no page yet: nothing to open it over";
+    BeginDay();
+    Step(2);
+    EXPECT_TRUE(platform::BackKey::Press());
+    EXPECT_TRUE(ui->isSettingsOpen());
+    EXPECT_EQ(TextOf("textSettingsHaptic"), "ON");
+    EXPECT_TRUE(platform::BackKey::Press());
+    EXPECT_FALSE(ui->isSettingsOpen());
 }
 
 // A consent manager that asks for its settings button and records what was opened.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/scene_hint.hpp"
 #include "minigames/counter/deposit/deposit_cashier_controller.hpp"
 #include "minigames/counter/deposit/deposit_controller.hpp"
 #include "minigames/counter/deposit/deposit_customer_controller.hpp"
@@ -230,6 +231,7 @@ DepositUIController& BuildInterface(World& world) {
     AddImage(hand, WHITE, "hand_press");
     hand.gameObject().AddComponent<platform::Animator>(TapAndHoldHintAnimation());
     AddText(UiBuilder::CreateElement("textTapAndHold", hint.gameObject(), {0, -100}, {600, 90}), "TAP & HOLD", 64, WHITE);
+    hint.gameObject().AddComponent<core::SceneHint>();
     hint.gameObject().SetActive(false);
     data.hintTapAndHold = &hint.gameObject();
 

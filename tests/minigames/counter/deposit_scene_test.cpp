@@ -52,6 +52,7 @@ TEST_F(DepositTest, WhenTheLastCustomerHasLeftTheTaskCompletesASecondLater) {
     EXPECT_EQ(Count("TaskCompleted"), 0);
     Seconds(0.2);
     EXPECT_EQ(Count("TaskCompleted"), 1);
+    EXPECT_EQ(Shown("hintTapAndHold"), nullptr) << "the game-end page is not talked through";
     EXPECT_EQ(queue().servedCustomerCount(), 2);
     EXPECT_EQ(Count("TaskFailedScreenShown"), 0);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
