@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/missing_scene_page.hpp"
 #include "app/session.hpp"
 #include "app/ui_probe.hpp"
 #include "core/data/data_controller.hpp"
@@ -135,7 +136,10 @@ void BankGameHooks::OnQuit(Session&) {
     if (auto* data = core::DataController::Instance()) data->OnApplicationQuit();
 }
 
-void BankGameHooks::OnWindowOpened(Session& session) { services::RewardedVideoScreen::Install(session.world()); }
+void BankGameHooks::OnWindowOpened(Session& session) {
+    services::RewardedVideoScreen::Install(session.world());
+    MissingScenePage::Install(session.world());
+}
 
 bool BankGameHooks::WaitForTaskScene(Session& session) {
     // Start-up waits at most about 5 s; a scene load takes two frames.

@@ -6,6 +6,8 @@
 
 #include "app/photo_capture.hpp"
 #include "platform/clock/wall_clock.hpp"
+#include "platform/edges/edges.hpp"
+#include "platform/edges/recording_app_lifecycle.hpp"
 
 #if BANKGAME_WITH_SDL
 #include "backends/sdl/frame_buffer.hpp"
@@ -67,7 +69,12 @@ bool WindowRunner::Play(const LaunchOptions& options, const SessionConfig& confi
         if (minimised) session.GoToBackground();
         else session.ComeBack();
     };
-    while (frontEnd.HandleEvents()) {
+    // The game asks to quit (a page's quit button) as it would ask a phone's system.
+    auto quitAsked = [] {
+        const platform::RecordingAppLifecycle* app = platform::Edges::recordingAppLifecycle();
+        return app && app->quitRequests() > 0;
+    };
+    while (frontEnd.HandleEvents() && !quitAsked()) {
         const double dt = frontEnd.WaitForFrame();
         if (background) continue;
         session.world().Step(dt);
