@@ -1,5 +1,6 @@
 #include "app/app_main.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/clock/local_date_time.hpp"
@@ -44,7 +45,8 @@ int AppMain::Run(const std::vector<std::string>& args, std::istream& in, std::os
         out << CommandLine::HelpText();
         return 0;
     }
-    if (!PrepareDataDir(o.dataDir, err)) return 2;
+    // Practice leaves the save folder alone, down to creating it.
+    if (!o.practiceScene && !PrepareDataDir(o.dataDir, err)) return 2;
 
     SessionConfig config;
     config.dataDir = o.dataDir;
@@ -52,6 +54,23 @@ int AppMain::Run(const std::vector<std::string>& args, std::istream& in, std::os
                                      : platform::LocalDateTime::SystemNow();
     config.seed = o.seed.value_or(platform::Random::DEFAULT_SEED);
     config.assetsDir = o.assetsDir ? *o.assetsDir : std::filesystem::path(BANKGAME_ASSETS_DIR);
+    config.services = std::make_shared<services::LocalServiceBackend>();
+    if (o.remoteConfigPath) {
+        std::string error;
+        if (!config.services->remote.LoadFile(*o.remoteConfigPath, error)) {
+            err << "bankgame: --remote-config: " << error << "\n";
+            return 2;
+        }
+    }
+    if (o.practiceScene) {
+        const std::vector<std::string> valid = factory()->PracticeScenes();
+        if (std::find(valid.begin(), valid.end(), *o.practiceScene) == valid.end()) {
+            err << "bankgame: " << CommandLine::UnknownPracticeScene(*o.practiceScene, valid) << "\n";
+            return 2;
+        }
+        config.practiceScene = o.practiceScene;
+        config.practiceDifficulty = o.practiceDifficulty;
+    }
 
     if (o.scriptPath) return RunScript(o, config, in, out, err, factory);
     if (o.monkeyEvents) return RunMonkey(*o.monkeyEvents, config, out, factory);

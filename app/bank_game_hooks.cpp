@@ -11,6 +11,7 @@
 #include "core/flow/autoplay_registry.hpp"
 #include "core/flow/game_controller.hpp"
 #include "core/flow/main_scene.hpp"
+#include "core/flow/practice_play.hpp"
 #include "core/input/input_controller.hpp"
 #include "core/schedule/difficulty_controller.hpp"
 #include "core/ui/ui_controller.hpp"
@@ -22,10 +23,20 @@
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
+#include "minigames/desk/atm/atm_player.hpp"
+#include "minigames/desk/atm/atm_scene.hpp"
+#include "minigames/desk/countsort/count_sort_player.hpp"
+#include "minigames/desk/countsort/count_sort_scene.hpp"
+#include "minigames/desk/login/login_player.hpp"
+#include "minigames/desk/login/login_scene.hpp"
 #include "minigames/desk/robbery/robbery_player.hpp"
 #include "minigames/desk/robbery/robbery_scene.hpp"
+#include "minigames/desk/signdocs/sign_docs_player.hpp"
+#include "minigames/desk/signdocs/sign_docs_scene.hpp"
 #include "minigames/desk/sorting/sorting_player.hpp"
 #include "minigames/desk/sorting/sorting_scene.hpp"
+#include "minigames/puzzle/break/break_player.hpp"
+#include "minigames/puzzle/break/break_scene.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_player.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
 #include "minigames/puzzle/pattern/pattern_drawing_player.hpp"
@@ -34,7 +45,9 @@
 #include "minigames/puzzle/vault/vault_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/ads/rewarded_video_screen.hpp"
-#include "services/remote/local_remote_config.hpp"
+#include "services/analytics/service_recorder.hpp"
+#include "services/consent/first_scene.hpp"
+#include "services/local_services.hpp"
 #include "services/services.hpp"
 #include "upgrades/scene/upgrade_player.hpp"
 #include "upgrades/scene/upgrade_scene.hpp"
@@ -48,11 +61,16 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Stamp, &counter::BuildStampScene, &counter::MakeStampPlayer},
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
+        {core::GameType::ATM, &desk::BuildATMScene, &desk::MakeATMPlayer},
         {core::GameType::Sorting, &desk::BuildSortingScene, &desk::MakeSortingPlayer},
         {core::GameType::DriveThru, &counter::BuildDriveThruScene, &counter::MakeDriveThruPlayer},
+        {core::GameType::LoginToAccount, &desk::BuildLoginScene, &desk::MakeLoginPlayer},
         {core::GameType::PatternDrawing, &puzzle::BuildPatternDrawingScene, &puzzle::MakePatternDrawingPlayer},
         {core::GameType::VaultUnlock, &puzzle::BuildVaultUnlockScene, &puzzle::MakeVaultPlayer},
         {core::GameType::Robbery, &desk::BuildRobberyScene, &desk::MakeRobberyPlayer},
+        {core::GameType::Break, &puzzle::BuildBreakScene, &puzzle::MakeBreakPlayer},
+        {core::GameType::SignDocs, &desk::BuildSignDocsScene, &desk::MakeSignDocsPlayer},
+        {core::GameType::CountSort, &desk::BuildCountSortScene, &desk::MakeCountSortPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
         {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
     };
@@ -63,10 +81,39 @@ void BankGameHooks::Boot(platform::World& world) {
     _recorder = std::make_unique<core::EventRecorder>(core::EventManager::Instance());
     _dayStarted = core::EventManager::Instance().DayStarted.Add([this](int) { ++_dayStarts; });
     _claimDone = core::EventManager::Instance().UITaskCompleted.Add([this] { ++_claimsDone; });
+    services::ServiceOptions options;
+    options.backend = _config.services;
+    options.interactiveConsent = _config.window;
+    // Practice writes nothing to the save folder, the recorders' files included.
+    if (!_config.practiceScene && !_config.dataDir.empty()) options.recordsFolder = _config.dataDir;
+    services::InstallLocalServices(world, options);
     std::vector<core::TaskSceneEntry> scenes = Scenes();
     core::RegisterGameScenes(world.scenes(), scenes);
     core::RegisterMainScene(world.scenes(), [](platform::GameObject& host) { services::AddServices(host); });
-    world.scenes().LoadScene(core::MAIN_SCENE);
+    services::RegisterFirstScene(world.scenes());
+    if (_config.practiceScene) {
+        for (const auto& [type, name] : GameController::DefaultGameType2SceneName())
+            if (name == *_config.practiceScene) world.System<core::PracticePlay>().Set(type, PracticeDifficultyIndex());
+    }
+    world.scenes().LoadScene(services::FIRST_SCENE);
+}
+
+std::optional<int> BankGameHooks::PracticeDifficultyIndex() const {
+    if (!_config.practiceDifficulty) return std::nullopt;
+    const auto& curve = core::DifficultyController::DIFFICULTY_CURVE;
+    for (std::size_t i = 0; i < curve.size(); ++i)
+        if (curve[i] == *_config.practiceDifficulty) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::vector<std::string> BankGameHooks::PracticeScenes() const {
+    std::vector<std::string> names;
+    const auto& sceneNames = GameController::DefaultGameType2SceneName();
+    for (const core::TaskSceneEntry& entry : Scenes()) {
+        if (entry.type == core::GameType::Upgrade) continue;
+        if (auto it = sceneNames.find(entry.type); it != sceneNames.end()) names.push_back(it->second);
+    }
+    return names;
 }
 
 namespace {
@@ -126,10 +173,32 @@ Json BankGameHooks::Ad(Session& session, AdOutcome outcome) {
 }
 
 Json BankGameHooks::Remote(Session& session, const std::string& key, const std::string& value) {
-    Json answer = DefaultGameHooks::Remote(session, key, value);
-    if (auto* remote = services::LocalRemoteConfig::Instance()) remote->Serve(key, value);
-    else return JsonFormat::Error("remote: the game has not started yet");
-    return answer;
+    services::LocalServices::Of(session.world()).backend().remote.Serve(key, value);
+    return DefaultGameHooks::Remote(session, key, value);
+}
+
+Json BankGameHooks::RemoteFetch(Session& session, const std::string& outcome) {
+    services::LocalServices::Of(session.world())
+        .backend()
+        .remote.SetNextFetchStatus(outcome == "fail" ? services::FetchStatus::Failure : services::FetchStatus::Pending);
+    return DefaultGameHooks::RemoteFetch(session, outcome);
+}
+
+Json BankGameHooks::Consent(Session& session, bool granted) {
+    services::LocalServices::Of(session.world()).backend().nextConsentAnswer = granted;
+    return DefaultGameHooks::Consent(session, granted);
+}
+
+Json BankGameHooks::Analytics(Session& session) {
+    Json list = Json::array();
+    for (services::ServiceEvent& event : services::ServiceRecorder::Of(session.world()).Take()) {
+        Json e;
+        e["service"] = event.service;
+        e["name"] = event.name;
+        e["params"] = std::move(event.params);
+        list.push_back(std::move(e));
+    }
+    return Json{{"analytics", std::move(list)}};
 }
 
 void BankGameHooks::OnQuit(Session&) {
@@ -214,8 +283,12 @@ Json BankGameHooks::PlayTask(Session& session, std::ostream& progress, int retri
         return JsonFormat::Error("autoplay: scene \"" + scene + "\" was not won within " +
                                  std::to_string(static_cast<int>(MAX_TASK_SECONDS)) + " s");
     const core::DataController* data = core::DataController::Instance();
-    progress << "day " << (data ? data->Day() - 1 : 0) << ": " << core::GameTypeName(kind) << " won in "
-             << std::lround(world.time().time - start) << " s\n";
+    if (core::PracticePlay::Find())
+        progress << "practice: " << core::GameTypeName(kind) << " won in " << std::lround(world.time().time - start)
+                 << " s\n";
+    else
+        progress << "day " << (data ? data->Day() - 1 : 0) << ": " << core::GameTypeName(kind) << " won in "
+                 << std::lround(world.time().time - start) << " s\n";
     Json answer = JsonFormat::Ok();
     answer["task"] = core::GameTypeName(kind);
     return answer;

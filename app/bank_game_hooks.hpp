@@ -27,6 +27,11 @@ public:
     Json Events(Session& session) override;
     Json Ad(Session& session, AdOutcome outcome) override;
     Json Remote(Session& session, const std::string& key, const std::string& value) override;
+    Json RemoteFetch(Session& session, const std::string& outcome) override;
+    Json Consent(Session& session, bool granted) override;
+    Json Analytics(Session& session) override;
+    // Every task scene this build registers; the upgrade scene is not a task.
+    std::vector<std::string> PracticeScenes() const override;
     Json Autoplay(Session& session, std::optional<int> days, std::ostream& progress) override;
     void OnQuit(Session& session) override;
     void OnWindowOpened(Session& session) override;
@@ -36,6 +41,8 @@ protected:
     virtual std::vector<core::TaskSceneEntry> Scenes() const { return BuiltScenes(); }
 
 private:
+    // The curve position of the asked practice difficulty, if one was asked for.
+    std::optional<int> PracticeDifficultyIndex() const;
     // Runs frames until the flow has a task scene loaded and announced; false on a timeout.
     bool WaitForTaskScene(Session& session);
     // From the day-start page (or wherever the task stands) to its game-end page.

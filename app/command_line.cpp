@@ -95,7 +95,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
 
         std::string v;
         if (name == "--data" || name == "--seed" || name == "--script" || name == "--autoplay" || name == "--monkey" ||
-            name == "--screenshot" || name == "--clock" || name == "--assets") {
+            name == "--screenshot" || name == "--clock" || name == "--assets" || name == "--practice" ||
+            name == "--difficulty" || name == "--remote-config") {
             if (!value(v)) return fail(name + " needs a value");
         } else if (name.rfind("-", 0) == 0) {
             return fail("unknown option \"" + name + "\" (see --help)");
@@ -139,6 +140,19 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
         } else if (name == "--clock") {
             if (!platform::LocalDateTime::ParseText(v)) return fail("--clock needs a time as \"yyyy-MM-dd HH:mm:ss\", not \"" + v + "\"");
             o.clockStart = v;
+        } else if (name == "--practice") {
+            if (v.empty()) return fail("--practice needs a scene name");
+            o.practiceScene = v;
+        } else if (name == "--difficulty") {
+            if (v == "0.25") o.practiceDifficulty = 0.25f;
+            else if (v == "0.5") o.practiceDifficulty = 0.5f;
+            else if (v == "0.75") o.practiceDifficulty = 0.75f;
+            else return fail("--difficulty needs 0.25, 0.5 or 0.75, not \"" + v + "\"");
+        } else if (name == "--remote-config") {
+            std::error_code ec;
+            if (v.empty() || !std::filesystem::is_regular_file(v, ec))
+                return fail("--remote-config: no such file \"" + v + "\"");
+            o.remoteConfigPath = v;
         } else if (name == "--assets") {
             std::error_code ec;
             if (v.empty() || !std::filesystem::is_directory(v, ec)) return fail("--assets: no such folder \"" + v + "\"");
@@ -148,7 +162,15 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
     if (o.scriptPath && o.autoplayDays) return fail("--script and --autoplay cannot be used together");
     if (o.monkeyEvents && (o.scriptPath || o.autoplayDays))
         return fail("--monkey plays by itself: it cannot be used with --script or --autoplay");
+    if (o.monkeyEvents && o.practiceScene) return fail("--monkey cannot be used with --practice");
+    if (o.practiceDifficulty && !o.practiceScene) return fail("--difficulty goes with --practice SCENE");
     return result;
+}
+
+std::string CommandLine::UnknownPracticeScene(const std::string& name, const std::vector<std::string>& valid) {
+    std::string line = "--practice: no task scene \"" + name + "\"; the scenes are:";
+    for (const std::string& scene : valid) line += " " + scene;
+    return line;
 }
 
 std::string CommandLine::HelpText() {
@@ -170,6 +192,12 @@ Options:
   --screenshot F.png draw the last frame of the run into a PNG file
   --clock TEXT       start of the wall clock, "yyyy-MM-dd HH:mm:ss" (default: local time now)
   --assets DIR       folder of text resources (default: the source tree's assets/)
+  --practice SCENE   play one task scene (Stamp, Withdraw...) again and again on a copy of
+                     the save held in memory: nothing is written to the save folder; works
+                     in the window and with --script and --autoplay
+  --difficulty D     with --practice: 0.25, 0.5 or 0.75 (default: the save's)
+  --remote-config F  JSON object of remote-configuration keys and values the remote
+                     fetches serve (default none: every key keeps its default)
 
 Script: one command a line, # starts a comment. Each command answers one JSON line on
 standard output; a bad one answers {"error":"..."} and the exit status is 2 at the end.
@@ -185,9 +213,13 @@ The end of the script, or quit, is an orderly quit: the save is flushed.
   ad watched|closed|unavailable|failed   what the next rewarded video does
   clock +SECONDS              move the wall clock forward
   background SECONDS          pause the app, move the clock, resume
-  relaunch | crash            quit in order and start again / stop without saving and start again
-  remote KEY VALUE            what the next remote configuration fetch serves
-  consent yes|no              how the next consent flow answers
+  relaunch [+SECONDS]         quit in order, let SECONDS pass while the game is closed, start again
+  crash                       stop without saving and start again
+  remote KEY VALUE            a value the remote configuration serves from now on
+  remote fail|pending         how the next remote fetch ends instead of succeeding
+  consent yes|no              how the next consent flow answers, if it has to ask
+  analytics                   what the analytics, app-analytics and attribution services
+                              received since the last analytics
   state | prefs | events      the game's state / every saved key / hub events since last asked
   find NAME                   a named object: active flag, world and screen position
   autoplay [DAYS]             win the current task, or play DAYS whole days

@@ -20,6 +20,9 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshotPath;
     std::optional<std::string> clockStart;  // "yyyy-MM-dd HH:mm:ss"
     std::optional<std::filesystem::path> assetsDir;
+    std::optional<std::string> practiceScene;    // checked against the game's scenes later
+    std::optional<float> practiceDifficulty;     // 0.25, 0.5 or 0.75
+    std::optional<std::filesystem::path> remoteConfigPath;
 };
 
 // Parses the command line; a bad option or value gives one message naming it.
@@ -40,6 +43,8 @@ public:
     static std::filesystem::path DefaultDataDir(const Environment& env);
     static bool HasDisplay(const Environment& env);
     static std::string HelpText();
+    // The line for a --practice name the game has no scene for, listing those it has.
+    static std::string UnknownPracticeScene(const std::string& name, const std::vector<std::string>& valid);
 };
 
 }  // namespace app

@@ -45,6 +45,14 @@ Json DefaultGameHooks::Remote(Session&, const std::string& key, const std::strin
     return answer;
 }
 
+Json DefaultGameHooks::RemoteFetch(Session&, const std::string& outcome) {
+    Json answer = JsonFormat::Ok();
+    answer["fetch"] = outcome;
+    return answer;
+}
+
+Json DefaultGameHooks::Analytics(Session&) { return Json{{"analytics", Json::array()}}; }
+
 Json DefaultGameHooks::Consent(Session&, bool granted) {
     _nextConsent = granted;
     Json answer = JsonFormat::Ok();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/json_format.hpp"
 
@@ -13,6 +14,7 @@ class World;
 namespace app {
 
 class Session;
+struct SessionConfig;
 
 // What the next rewarded video does when the game asks for one.
 enum class AdOutcome { Watched, Closed, Unavailable, Failed };
@@ -24,6 +26,9 @@ class GameHooks {
 public:
     virtual ~GameHooks() = default;
 
+    // How this launch was started (the window or headless, the save folder, practice...);
+    // called once, before Boot.
+    virtual void Configure(const SessionConfig& config) = 0;
     // Registers the scenes, creates the persistent controllers and loads the first scene.
     virtual void Boot(platform::World& world) = 0;
 
@@ -32,7 +37,13 @@ public:
     virtual Json Events(Session& session) = 0;
     virtual Json Ad(Session& session, AdOutcome outcome) = 0;
     virtual Json Remote(Session& session, const std::string& key, const std::string& value) = 0;
+    // How the next remote fetch ends instead of succeeding: "fail" or "pending".
+    virtual Json RemoteFetch(Session& session, const std::string& outcome) = 0;
     virtual Json Consent(Session& session, bool granted) = 0;
+    // What the analytics services received since the last call: {"analytics":[...]}.
+    virtual Json Analytics(Session& session) = 0;
+    // The scene names `--practice` accepts.
+    virtual std::vector<std::string> PracticeScenes() const = 0;
     // Without days: win the current task and stop at the game-end page. With days: play that
     // many whole days. One line per finished task or day goes to `progress`.
     virtual Json Autoplay(Session& session, std::optional<int> days, std::ostream& progress) = 0;

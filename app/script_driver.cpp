@@ -88,6 +88,9 @@ Json FrameAnswer(Session& s, int ran) {
 ScriptDriver::ScriptDriver(SessionConfig config, GameHooksFactory factory, std::ostream& out,
                            std::ostream& progress)
     : _config(std::move(config)), _factory(std::move(factory)), _out(out), _progress(progress) {
+    // One backend for every launch of the run: the remote values and the consent answer
+    // told to one launch still hold after a relaunch.
+    if (!_config.services) _config.services = std::make_shared<services::LocalServiceBackend>();
     _session = std::make_unique<Session>(_config, _factory);
 }
 
@@ -144,6 +147,7 @@ Json ScriptDriver::Dispatch(const Command& command) {
         {"clock", &ScriptDriver::Clock},         {"background", &ScriptDriver::Background},
         {"relaunch", &ScriptDriver::Relaunch},   {"crash", &ScriptDriver::Crash},
         {"remote", &ScriptDriver::Remote},       {"consent", &ScriptDriver::Consent},
+        {"analytics", &ScriptDriver::Analytics},
         {"state", &ScriptDriver::State},         {"prefs", &ScriptDriver::Prefs},
         {"events", &ScriptDriver::Events},       {"find", &ScriptDriver::Find},
         {"autoplay", &ScriptDriver::Autoplay},   {"quit", &ScriptDriver::Quit},
@@ -160,11 +164,14 @@ Json ScriptDriver::Dispatch(const Command& command) {
     }
 }
 
-void ScriptDriver::Restart(bool orderly) {
+void ScriptDriver::Restart(bool orderly, double closedSeconds) {
     const int next = _session->launch() + 1;
+    Json unread = _session->hooks().Analytics(*_session);
+    for (auto& event : unread["analytics"]) _analyticsCarried.push_back(std::move(event));
     if (orderly) _session->Quit();
     else _session->Crash();
     _session.reset();
+    Session::MoveClock(closedSeconds);
     _session = std::make_unique<Session>(_config, _factory, next);
 }
 
@@ -318,8 +325,10 @@ Json ScriptDriver::Background(const Command& c) {
 }
 
 Json ScriptDriver::Relaunch(const Command& c) {
-    ExpectArgs(c.name, c.args, 0, "relaunch");
-    Restart(true);
+    if (c.args.size() > 1 || (c.args.size() == 1 && (c.args[0].empty() || c.args[0][0] != '+')))
+        Bad("relaunch: expected relaunch [+SECONDS]");
+    const double closed = c.args.empty() ? 0 : ParseSeconds(c.name, c.args[0]);
+    Restart(true, closed);
     Json answer = JsonFormat::Ok();
     answer["launch"] = _session->launch();
     return answer;
@@ -334,7 +343,9 @@ Json ScriptDriver::Crash(const Command& c) {
 }
 
 Json ScriptDriver::Remote(const Command& c) {
-    if (c.args.size() < 2) Bad("remote: expected remote KEY VALUE");
+    if (c.args.size() == 1 && (c.args[0] == "fail" || c.args[0] == "pending"))
+        return _session->hooks().RemoteFetch(*_session, c.args[0]);
+    if (c.args.size() < 2) Bad("remote: expected remote KEY VALUE, or remote fail|pending");
     const std::string& key = c.args[0];
     const std::string value = Trim(std::string_view(c.rest).substr(key.size()));
     return _session->hooks().Remote(*_session, key, value);
@@ -347,6 +358,16 @@ Json ScriptDriver::Consent(const Command& c) {
 }
 
 // ---- questions ----------------------------------------------------------------------
+
+Json ScriptDriver::Analytics(const Command& c) {
+    ExpectArgs(c.name, c.args, 0, "analytics");
+    Json answer = _session->hooks().Analytics(*_session);
+    if (JsonFormat::IsError(answer)) return answer;
+    Json events = std::move(_analyticsCarried);
+    _analyticsCarried = Json::array();
+    for (auto& event : answer["analytics"]) events.push_back(std::move(event));
+    return Json{{"analytics", std::move(events)}};
+}
 
 Json ScriptDriver::State(const Command& c) {
     ExpectArgs(c.name, c.args, 0, "state");

@@ -46,7 +46,9 @@ private:
     using Handler = Json (ScriptDriver::*)(const Command&);
 
     Json Dispatch(const Command& command);
-    void Restart(bool orderly);
+    // Ends the session and starts the next launch; `closedSeconds` pass on the wall clock
+    // in between, while the game is not running.
+    void Restart(bool orderly, double closedSeconds = 0);
 
     Json Frames(const Command& c);
     Json Wait(const Command& c);
@@ -64,6 +66,7 @@ private:
     Json Crash(const Command& c);
     Json Remote(const Command& c);
     Json Consent(const Command& c);
+    Json Analytics(const Command& c);
     Json State(const Command& c);
     Json Prefs(const Command& c);
     Json Events(const Command& c);
@@ -77,6 +80,8 @@ private:
     std::ostream& _progress;
     std::unique_ptr<Session> _session;
     std::function<void(Session&)> _beforeFinish;
+    // What the analytics services received in earlier launches and nobody asked for yet.
+    Json _analyticsCarried = Json::array();
     int _errors = 0;
     int _lineNumber = 0;
     bool _finished = false;

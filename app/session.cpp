@@ -1,6 +1,8 @@
 #include "app/session.hpp"
 
 #include "app/driver_actions.hpp"
+#include "app/save_copy.hpp"
+#include "platform/edges/recording_app_lifecycle.hpp"
 #include "platform/clock/wall_clock.hpp"
 #include "platform/edges/edges.hpp"
 #include "platform/log/log.hpp"
@@ -13,9 +15,15 @@ namespace app {
 
 Session::Session(const SessionConfig& config, GameHooksFactory factory, int launch)
     : _config(config), _launch(launch) {
-    if (!_store.Open(_config.dataDir))
+    if (_config.practiceScene) {
+        // Practice never writes the save: it plays on a copy held in memory.
+        std::string error;
+        if (!LoadSaveCopy(_config.dataDir, _store, error))
+            platform::Log::Warning("practice starts as a new player: " + error);
+    } else if (!_store.Open(_config.dataDir)) {
         platform::Log::Warning("the save stays in memory for this run: " + _config.dataDir.string() +
                                " could not be used");
+    }
     platform::PlayerPrefs::Use(&_store);
     // A relaunch goes on with the same stream, so a replay covers the whole run.
     if (_launch == 1) {
@@ -26,7 +34,10 @@ Session::Session(const SessionConfig& config, GameHooksFactory factory, int laun
     if (_config.assetsDir) platform::Resources::SetAssetsDir(*_config.assetsDir);
     // A new start meets the device afresh: recording haptics, URL opener and app notices.
     platform::Edges::Reset();
+    if (auto* app = platform::Edges::recordingAppLifecycle()) app->SetVersion(BANKGAME_VERSION);
+    if (!_config.services) _config.services = std::make_shared<services::LocalServiceBackend>();
     _hooks = factory();
+    _hooks->Configure(_config);
     _world = std::make_unique<platform::World>();
     _backend = std::make_unique<platform::HeadlessBackend>(*_world);
     // Touches reach the UI controls as on a phone.
@@ -49,6 +60,14 @@ void Session::Crash() {
 
 void Session::End(bool orderly) {
     if (orderly) {
+        // Closing the game is leaving it, as going to the background is: the offline timer
+        // starts and the progress is saved, so the time away is paid at the next start.
+        auto& app = platform::Edges::appLifecycle();
+        if (!app.paused()) {
+            app.NotifyFocus(false);
+            app.NotifyPause(true);
+            _hooks->OnBackground(*this);
+        }
         _hooks->OnQuit(*this);
         _store.Flush();
     } else {

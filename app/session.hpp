@@ -4,12 +4,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/game_hooks.hpp"
 #include "backends/headless/headless_backend.hpp"
 #include "platform/clock/local_date_time.hpp"
 #include "platform/object/world.hpp"
 #include "platform/prefs/preference_store.hpp"
+#include "services/local_service_backend.hpp"
 
 namespace app {
 
@@ -19,6 +21,14 @@ struct SessionConfig {
     std::uint64_t seed = 0;
     platform::LocalDateTime clockStart;  // where the wall clock stands at the first start
     std::optional<std::filesystem::path> assetsDir;
+    // A person plays in a window (the consent dialog is shown to them).
+    bool window = false;
+    // What stands behind the local services (remote values, the next consent answer); the
+    // driver keeps it across relaunches. Null: each launch makes its own.
+    std::shared_ptr<services::LocalServiceBackend> services;
+    // Practice one task on a copy of the save held in memory: nothing is written to dataDir.
+    std::optional<std::string> practiceScene;
+    std::optional<float> practiceDifficulty;
 };
 
 using GameHooksFactory = std::function<std::unique_ptr<GameHooks>()>;
@@ -34,7 +44,8 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Orderly end: the game writes what it must, the store is flushed, the world destroyed.
+    // Orderly end: the game first does what going to the background does (so the time away
+    // counts from now), writes what it must, the store is flushed, the world destroyed.
     void Quit();
     // Abrupt end: pending store changes are dropped, the world destroyed.
     void Crash();

@@ -57,7 +57,9 @@ bool WindowRunner::Play(const LaunchOptions& options, const SessionConfig& confi
         err << "bankgame: cannot open a window (" << frontEnd.error() << "); playing headless instead\n";
         return false;
     }
-    Session session(config, factory);
+    SessionConfig windowed = config;
+    windowed.window = true;
+    Session session(windowed, factory);
     frontEnd.Attach(session.world());
     session.hooks().OnWindowOpened(session);
     // The machine's clock goes on while the window is minimised, as a phone's does.

@@ -10,7 +10,18 @@ bool Has(std::string_view s, std::string_view part) { return s.find(part) != std
 SpriteLook SpriteLook::For(std::string_view sprite) {
     SpriteLook look;
     if (sprite.empty()) return look;
-    if (Has(sprite, "customer") || Has(sprite, "person") || Has(sprite, "avatar")) {
+    if (Has(sprite, "face")) {
+        // A round face whose mood the name says.
+        look.shape = ShapeKind::Ellipse;
+        look.emblem = Emblem::Glyph;
+        look.glyph = Has(sprite, "sad") ? "\xE2\x98\xB9"                          // frowning
+                     : Has(sprite, "wow") || Has(sprite, "surprise") ? "\xF0\x9F\x98\xAE"  // open mouth
+                                                                     : "\xE2\x98\xBA";  // smiling
+    } else if (Has(sprite, "invalid") || Has(sprite, "wrong")) {
+        look.shape = ShapeKind::Ellipse;
+        look.emblem = Emblem::Glyph;
+        look.glyph = "\xE2\x9C\x96";  // heavy cross
+    } else if (Has(sprite, "customer") || Has(sprite, "person") || Has(sprite, "avatar")) {
         look.shape = ShapeKind::Ellipse;
         look.emblem = Emblem::Person;
     } else if (Has(sprite, "money") || Has(sprite, "coin") || Has(sprite, "cash")) {

@@ -7,6 +7,7 @@
 #include "core/events/event_manager.hpp"
 #include "core/flow/app_controller.hpp"
 #include "core/flow/main_ui.hpp"
+#include "core/flow/practice_play.hpp"
 #include "core/flow/service_hooks.hpp"
 #include "core/input/input_controller.hpp"
 #include "core/schedule/difficulty_controller.hpp"
@@ -69,6 +70,8 @@ void GameController::Init() {
     DifficultyController& difficulty = DifficultyController::Instance();
     difficulty.InitCurve();
     difficulty.SetIndex(data ? data->LastDifficultyIndex() : 0);
+    const PracticePlay* practice = PracticePlay::Find();
+    if (practice && practice->difficultyIndex()) difficulty.SetIndex(*practice->difficultyIndex());
     difficulty.SubscribeEvents();
 
     // The schedule raises ScheduleCreated, which the main UI answers: it must be ready first.
@@ -165,7 +168,8 @@ void GameController::OnUpgradeBackButtonPressed() {
 }
 
 void GameController::StartNewDay() {
-    _currentGame = _taskController->GetNextTask();
+    const PracticePlay* practice = PracticePlay::Find();
+    _currentGame = practice ? practice->task() : _taskController->GetNextTask();
     LoadGameScene();
 }
 
@@ -177,6 +181,8 @@ void GameController::SetCurrentDay() {
     _dayClosed = true;
     if (auto* analytics = FindService<AnalyticsHooks>())
         analytics->ProgressionEvent(ProgressionStatus::Complete, GameTypeName(_currentGame), DifficultyScore());
+    // Practice plays the same task again and never closes a day.
+    if (PracticePlay::Find()) return;
     // The day's close is one commit: the day number, the schedule position (and at a
     // schedule's end the promotion and difficulty) and the reward still to be claimed.
     platform::PlayerPrefs::SaveBatch batch;
@@ -242,10 +248,9 @@ void GameController::OnGameSceneLoaded() {
     int day = DataController::Instance() ? DataController::Instance()->Day() : 1;
     hub.DayStarted.Raise(day);
 
-    char name[32];
-    std::snprintf(name, sizeof name, "Day_%04d", day);
+    const std::string name = DayProgressionName(day);
     if (analyticsUp) analytics->ProgressionEvent(ProgressionStatus::Start, name, std::nullopt);
-    if (analytics) analytics->LevelStarted(name);
+    if (auto* appAnalytics = FindService<AppAnalyticsHooks>()) appAnalytics->OnLevelStartedEvent(name);
 }
 
 }  // namespace core

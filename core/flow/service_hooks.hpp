@@ -17,16 +17,24 @@ public:
 
 enum class ProgressionStatus { Start = 1, Complete = 2, Fail = 3 };
 
-// Progress reports; fire and forget.
+// Progress reports to the analytics service; fire and forget.
 class AnalyticsHooks {
 public:
     virtual ~AnalyticsHooks() = default;
     virtual bool HasAnalyticsInitialized() const = 0;
     virtual void ProgressionEvent(ProgressionStatus status, const std::string& name, std::optional<int> score) = 0;
-    // App-analytics level events (sent whether or not the analytics service has started).
-    virtual void LevelStarted(const std::string& levelName) = 0;
-    virtual void LevelCompleted(const std::string& levelName) = 0;
 };
+
+// Level events to the app-analytics service, which decides itself whether it has started.
+class AppAnalyticsHooks {
+public:
+    virtual ~AppAnalyticsHooks() = default;
+    virtual void OnLevelStartedEvent(const std::string& levelName) = 0;
+    virtual void OnLevelCompletedEvent(const std::string& levelName) = 0;
+};
+
+// "Day_" and the day number, zero-filled to four digits (more digits are kept).
+std::string DayProgressionName(int day);
 
 // The rewarded-video controller as the flow and the main UI see it.
 class RewardedVideoHooks {

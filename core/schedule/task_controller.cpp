@@ -89,12 +89,10 @@ GameType TaskController::GetNextTask() {
 void TaskController::OnDayCompleted() {
     PlayerPrefs::SaveBatch batch;
     int day = DataController::Instance() ? DataController::Instance()->Day() : 0;
-    char name[32];
-    std::snprintf(name, sizeof name, "Day_%04d", day);
-    if (auto* analytics = FindService<AnalyticsHooks>()) {
+    const std::string name = DayProgressionName(day);
+    if (auto* analytics = FindService<AnalyticsHooks>())
         analytics->ProgressionEvent(ProgressionStatus::Complete, name, std::nullopt);
-        analytics->LevelCompleted(name);
-    }
+    if (auto* appAnalytics = FindService<AppAnalyticsHooks>()) appAnalytics->OnLevelCompletedEvent(name);
     EventManager::Instance().DayCompleted.Raise();
     if (IsScheduleCompleted()) {
         OnScheduleCompleted();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/flow/service_hooks.hpp"
 
 namespace core {
 
@@ -11,6 +12,14 @@ public:
     virtual bool IsConsentSettingsButtonNeeded() const = 0;
     virtual void ShowPrivacyDialog() = 0;
     virtual void ShowConsentSettings() = 0;
+    // The consent dialogs may be on screen.
+    virtual bool IsGDPRWindowPresent() const { return false; }
 };
+
+// Whether a consent dialog may be on screen now; scenes ignore gestures meant for it.
+inline bool IsGDPRWindowPresent() {
+    const ConsentDialogs* consent = FindService<ConsentDialogs>();
+    return consent && consent->IsGDPRWindowPresent();
+}
 
 }  // namespace core

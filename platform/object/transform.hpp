@@ -56,6 +56,8 @@ public:
     // Reparents; with worldPositionStays the world pose is kept, otherwise the local pose.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return _children; }
+    // Makes room for that many children, so taking them on later allocates nothing.
+    void ReserveChildren(std::size_t count) { _children.reserve(count); }
     std::size_t childCount() const { return _children.size(); }
     Transform* GetChild(std::size_t i) const { return i < _children.size() ? _children[i] : nullptr; }
     int GetSiblingIndex() const;

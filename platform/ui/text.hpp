@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/alignment.hpp"
@@ -16,6 +17,8 @@ public:
 
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
+    // The same, written into the text's own storage: no allocation once it has grown to size.
+    void AssignText(std::string_view text) { _text.assign(text); }
     float fontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     Alignment alignment() const { return _alignment; }

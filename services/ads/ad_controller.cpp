@@ -36,8 +36,9 @@ void AdController::ShowRewardedVideo() {
         return;
     }
     _showing = true;
-    mediation->ShowRewarded()
-        .OnRewardedAdDismissed([this](const std::string&) { OnDismissed(); })
+    // The callbacks first: an SDK may answer inside the show call itself.
+    mediation
+        ->OnRewardedAdDismissed([this](const std::string&) { OnDismissed(); })
         .OnRewardedAdReceivedReward([this](const std::string&, const AdReward&) {
             if (!_showing || _rewardCollected) return;
             _rewardCollected = true;
@@ -46,7 +47,8 @@ void AdController::ShowRewardedVideo() {
         .OnRewardedAdFailedToDisplay([this](const std::string&, int) {
             if (!_showing) return;
             Dismiss(false);
-        });
+        })
+        .ShowRewarded();
 }
 
 void AdController::Dismiss(bool rewardCollected) {

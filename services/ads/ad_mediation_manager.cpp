@@ -6,6 +6,11 @@
 #include "core/events/event_manager.hpp"
 #include "platform/log/log.hpp"
 #include "services/ads/local_ad_network.hpp"
+#include "services/analytics/attribution_analytics.hpp"
+#include "services/analytics/local_attribution_service.hpp"
+#include "services/analytics/local_analytics_service.hpp"
+#include "services/analytics/sdk_manager.hpp"
+#include "services/consent/gdpr_consent_manager.hpp"
 
 namespace services {
 
@@ -36,13 +41,27 @@ void AdMediationManager::SetSdk(AdSdk* sdk) {
 }
 
 void AdMediationManager::Start() {
-    // Until the consent flow exists the player counts as having answered yes, with no id.
-    const std::string userId;
+    // Without a consent manager (a main scene started on its own) the player counts as
+    // having consented, with no id.
+    const GDPRConsentManager* consent = GDPRConsentManager::Instance();
+    const std::string userId = consent ? consent->UserId() : std::string();
+    const bool hasConsent = consent ? consent->GetConsentInfo().advertiseConsentGiven : true;
+    AttributionAnalytics* attribution = AttributionAnalytics::Instance();
+    if (attribution && !userId.empty())
+        LocalAttributionService::Of(gameObject().world()).SetCustomerUserId(userId);
+    if (attribution) attribution->Initialize();
     AdSdk& s = sdk();
     if (!userId.empty()) s.SetUserId(userId);
-    s.SetHasUserConsent(true);
+    s.SetHasUserConsent(hasConsent);
     s.SetSdkKey(_settings.sdkKey);
     s.Initialize();
+}
+
+void AdMediationManager::ReportAdEvent(AdAction action, std::optional<int> errorCode) {
+    std::optional<AdError> error;
+    if (errorCode) error = AdErrorFromSdkCode(*errorCode);
+    LocalAnalyticsService::Of(gameObject().world())
+        .AdEvent(action, AdType::RewardedVideo, AD_NETWORK_NAME, _rewardedAdUnitId, error);
 }
 
 void AdMediationManager::OnEnable() {
@@ -56,12 +75,15 @@ void AdMediationManager::OnEnable() {
         [this](const std::string& unit, const AdReward& reward) { OnReward(unit, reward); });
     _sdkSubscriptions += s.RewardedAdFailedToDisplay.Add(
         [this](const std::string& unit, int e) { OnDisplayFailed(unit, e); });
+    _sdkSubscriptions += s.RewardedAdDisplayed.Add([this](const std::string&) { ReportAdEvent(AdAction::Show); });
+    _sdkSubscriptions += s.RewardedAdClicked.Add([this](const std::string&) { ReportAdEvent(AdAction::Clicked); });
 }
 
 void AdMediationManager::OnDisable() { _sdkSubscriptions.Clear(); }
 
 void AdMediationManager::OnSdkInitialised() {
     _sdkInitialised = true;
+    if (!GDPRConsentManager::Instance()) _consentInfoVerified = true;
     LoadRewardedAd();
 }
 
@@ -87,9 +109,16 @@ AdMediationManager& AdMediationManager::OnRewardedAdFailedToDisplay(FailedToDisp
     return *this;
 }
 
-void AdMediationManager::LoadRewardedAd() { sdk().LoadRewardedAd(_rewardedAdUnitId); }
+void AdMediationManager::LoadRewardedAd() {
+    sdk().LoadRewardedAd(_rewardedAdUnitId);
+    const SDKManager* analytics = SDKManager::HasInstance() ? SDKManager::Instance() : nullptr;
+    if (analytics && analytics->HasAnalyticsInitialized()) ReportAdEvent(AdAction::Request);
+}
 
-void AdMediationManager::OnLoaded(const std::string&) { _rewardedRetryAttempt = 0; }
+void AdMediationManager::OnLoaded(const std::string&) {
+    _rewardedRetryAttempt = 0;
+    ReportAdEvent(AdAction::Loaded);
+}
 
 void AdMediationManager::OnLoadFailed(const std::string& adUnitId, int error) {
     _rewardedRetryAttempt += 1;
@@ -109,6 +138,7 @@ platform::Routine AdMediationManager::RetryLoad(double delay) {
 
 void AdMediationManager::OnReward(const std::string& adUnitId, const AdReward& reward) {
     if (_onReward) _onReward(adUnitId, reward);
+    ReportAdEvent(AdAction::RewardReceived);
 }
 
 void AdMediationManager::OnHidden(const std::string& adUnitId) {
@@ -120,6 +150,7 @@ void AdMediationManager::OnDisplayFailed(const std::string& adUnitId, int error)
     if (_onFailedToDisplay) _onFailedToDisplay(adUnitId, error);
     LoadRewardedAd();
     core::EventManager::Instance().RewardedFailed.Raise();
+    ReportAdEvent(AdAction::FailedShow, error);
 }
 
 }  // namespace services

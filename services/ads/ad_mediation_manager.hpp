@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/helpers/singleton.hpp"
 #include "platform/event/subscription.hpp"
 #include "services/ads/ad_sdk.hpp"
 #include "services/ads/ad_settings.hpp"
+#include "services/analytics/analytics_types.hpp"
 
 namespace services {
 
@@ -19,6 +21,8 @@ public:
     using FailedToDisplayCallback = std::function<void(const std::string& adUnitId, int error)>;
 
     static constexpr int MAX_RETRY_EXPONENT = 6;
+    // How ad events name the mediation SDK to the analytics service.
+    static constexpr const char* AD_NETWORK_NAME = "LocalMediation";
     // Seconds before the next load after `attempt` failures in a row (attempt >= 1).
     static double RetryDelaySeconds(int attempt);
 
@@ -38,6 +42,8 @@ public:
     const std::string& rewardedAdUnitId() const { return _rewardedAdUnitId; }
     int rewardedRetryAttempt() const { return _rewardedRetryAttempt; }
     bool sdkInitialised() const { return _sdkInitialised; }
+    // Set when the SDK started with no consent manager around to say so.
+    bool consentInfoVerified() const { return _consentInfoVerified; }
 
 protected:
     void SingletonAwake() override;
@@ -53,11 +59,13 @@ private:
     void OnReward(const std::string& adUnitId, const AdReward& reward);
     void OnDisplayFailed(const std::string& adUnitId, int error);
     platform::Routine RetryLoad(double delay);
+    void ReportAdEvent(AdAction action, std::optional<int> errorCode = std::nullopt);
 
     AdSettings _settings;
     std::string _rewardedAdUnitId;
     int _rewardedRetryAttempt = 0;
     bool _sdkInitialised = false;
+    bool _consentInfoVerified = false;
     AdSdk* _sdk = nullptr;
     DismissedCallback _onDismissed;
     RewardCallback _onReward;

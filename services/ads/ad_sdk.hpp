@@ -11,6 +11,12 @@ struct AdReward {
     int amount = 0;
 };
 
+// What the SDK tells about a paid impression.
+struct AdInfo {
+    std::string networkName;
+    double revenue = 0;  // US dollars
+};
+
 // The ad mediation SDK as the game uses it: a few operations, and callbacks that are always
 // delivered on the main thread, on a later frame than the call that caused them.
 class AdSdk {
@@ -24,6 +30,8 @@ public:
     virtual void LoadRewardedAd(const std::string& adUnitId) = 0;
     virtual bool IsRewardedAdReady(const std::string& adUnitId) = 0;
     virtual void ShowRewardedAd(const std::string& adUnitId) = 0;
+    // The country the SDK is configured for (ISO 3166 alpha-2).
+    virtual std::string CountryCode() const = 0;
 
     platform::Event<> Initialized;
     platform::Event<const std::string&> RewardedAdLoaded;
@@ -33,6 +41,8 @@ public:
     platform::Event<const std::string&> RewardedAdClicked;
     platform::Event<const std::string&> RewardedAdHidden;
     platform::Event<const std::string&, const AdReward&> RewardedAdReceivedReward;
+    // An impression of any ad format was paid for.
+    platform::Event<const std::string&, const AdInfo&> AdRevenuePaid;
 };
 
 }  // namespace services

@@ -115,7 +115,10 @@ void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
     }
     _loaded = false;
     _showing = true;
-    After(DISPLAY_SECONDS, [this, adUnitId] { RewardedAdDisplayed.Raise(adUnitId); });
+    After(DISPLAY_SECONDS, [this, adUnitId] {
+        RewardedAdDisplayed.Raise(adUnitId);
+        AdRevenuePaid.Raise(adUnitId, AdInfo{NETWORK_NAME, REVENUE_PER_VIDEO});
+    });
     if (_screen && outcome == VideoOutcome::Watched) {
         _screen->Play([this, adUnitId] { RewardedAdReceivedReward.Raise(adUnitId, AdReward{"coins", 1}); },
                       [this, adUnitId] {

@@ -38,6 +38,10 @@ public:
     static constexpr double CLOSED_EARLY_SECONDS = 0.5;
     static constexpr int ERROR_NO_FILL = 204;
     static constexpr int ERROR_DISPLAY = -1;
+    static constexpr const char* NETWORK_NAME = "LocalAds";
+    static constexpr const char* COUNTRY_CODE = "US";
+    // What one shown video earns, in US dollars.
+    static constexpr double REVENUE_PER_VIDEO = 0.012;
 
     struct Call {
         std::string operation;
@@ -58,6 +62,7 @@ public:
     // An Unavailable outcome is used up by the readiness check that it answers.
     bool IsRewardedAdReady(const std::string& adUnitId) override;
     void ShowRewardedAd(const std::string& adUnitId) override;
+    std::string CountryCode() const override { return COUNTRY_CODE; }
 
     // The next video only; afterwards videos are watched again.
     void SetNextOutcome(VideoOutcome outcome) { _nextOutcome = outcome; }

@@ -1,6 +1,6 @@
 #include "tests/core/flow_fixture.hpp"
 
-#include "services/remote/local_remote_config.hpp"
+#include "services/analytics/local_analytics_service.hpp"
 
 namespace flowtest {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(StartupTest, FreshInstallStartsStampAfterTheLoadingWaitAndPlaysWithoutASt
 TEST_F(StartupTest, RemoteConfigurationThatNeverArrivesDelaysInitByAtMostThreeSeconds) {
     Launch();
     StepFrames(1);
-    services::LocalRemoteConfig::Instance()->SetReady(false);
+    services::LocalAnalyticsService::Of(*world).SetRemoteConfigArrives(false);
     StepSeconds(4.9);
     EXPECT_FALSE(core::AppController::Instance()->Initialized());
     StepSeconds(0.2);

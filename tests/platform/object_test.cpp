@@ -127,4 +127,19 @@ TEST_F(ObjectTest, ReparentKeepsWorldPoseOrLocalPose) {
     EXPECT_EQ(world.FindPath("a/c"), &c);
 }
 
+// A parent with room reserved takes children on, and hands them back, without moving its list.
+TEST_F(ObjectTest, ReservedChildrenAreTakenOnInPlace) {
+    auto& parent = world.CreateObject("parent");
+    parent.transform().ReserveChildren(40);
+    auto& first = world.CreateObject("first");
+    first.transform().SetParent(&parent.transform());
+    const Transform* const* list = parent.transform().children().data();
+    for (int i = 0; i < 39; ++i) world.CreateObject("child", &parent.transform());
+    EXPECT_EQ(parent.transform().childCount(), 40u);
+    EXPECT_EQ(parent.transform().children().data(), list);
+    first.transform().SetParent(nullptr);
+    world.CreateObject("again", &parent.transform());
+    EXPECT_EQ(parent.transform().children().data(), list);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/haptics/haptic_feedback_manager.hpp"
 #include "core/input/input_controller.hpp"
+#include "core/ui/consent_dialogs.hpp"
 #include "minigames/counter/kit/bank_event_manager.hpp"
 #include "minigames/counter/kit/customer.hpp"
 #include "minigames/counter/stamp/stamp_customer_controller.hpp"
@@ -66,6 +67,8 @@ void StampCardsController::HideCards() {
 
 void StampCardsController::OnSwipe(core::SwipeDirection direction) {
     if (direction == core::SwipeDirection::Up || direction == core::SwipeDirection::Down) return;
+    // A swipe on the consent dialog is meant for it.
+    if (core::IsGDPRWindowPresent()) return;
     StampCustomerController* queue = _scene.customers.Get();
     const bool isFraud = queue ? queue->CurrentCustomer()->IsFraud : false;
     const bool right = direction == core::SwipeDirection::Right;

@@ -1,3 +1,4 @@
+#include "core/ui/consent_dialogs.hpp"
 #include <string>
 
 #include "platform/animator/animator.hpp"
@@ -118,6 +119,32 @@ TEST_F(StampRound, OnlyTheFirstDecisionAboutACustomerCounts) {
     EXPECT_TRUE(cashier().decision);
     EXPECT_EQ(CurrencyPenalties(), 0);
     EXPECT_EQ(ui().iconBar().IconColor(0), (platform::Color{0, 1, 0, 1}));
+}
+
+// A consent dialog over the counter: what looks like a swipe is meant for the dialog.
+class ConsentWindowShown final : public platform::Component, public core::ConsentDialogs {
+public:
+    bool present = true;
+    bool IsConsentSettingsButtonNeeded() const override { return false; }
+    void ShowPrivacyDialog() override {}
+    void ShowConsentSettings() override {}
+    bool IsGDPRWindowPresent() const override { return present; }
+};
+
+TEST_F(StampRound, SwipesAreIgnoredWhileTheConsentWindowIsPresent) {
+    BuildRound(false);
+    ConsentWindowShown& consent = world.CreateObject("Consent").AddComponent<ConsentWindowShown>();
+    int decisions = 0;
+    platform::Subscription s = hub().DecisionMade.Add([&](bool) { ++decisions; });
+    SwipeGesture(true);
+    Seconds(0.5);
+    EXPECT_EQ(decisions, 0);
+    EXPECT_TRUE(cashier().listening());
+    consent.present = false;
+    SwipeGesture(true);
+    Seconds(0.5);
+    EXPECT_GE(decisions, 1);
+    EXPECT_FALSE(cashier().listening()) << "decided once the dialog has gone";
 }
 
 TEST_F(StampRound, UpAndDownSwipesDecideNothing) {
