@@ -15,6 +15,8 @@
 #include "core/input/input_controller.hpp"
 #include "core/schedule/difficulty_controller.hpp"
 #include "core/ui/ui_controller.hpp"
+#include "minigames/counter/bank/bank_player.hpp"
+#include "minigames/counter/bank/bank_scene.hpp"
 #include "minigames/counter/deposit/deposit_player.hpp"
 #include "minigames/counter/deposit/deposit_scene.hpp"
 #include "minigames/counter/drivethru/drivethru_player.hpp"
@@ -73,6 +75,8 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::CountSort, &desk::BuildCountSortScene, &desk::MakeCountSortPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
         {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
+        // No schedule reaches it; practice play does.
+        {core::GameType::Bank, &counter::BuildBankScene, &counter::MakeBankPlayer},
     };
 }
 
