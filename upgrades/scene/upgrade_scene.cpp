@@ -536,13 +536,14 @@ UpgradeUIController& BuildInterface(World& world) {
     GameObject& root = canvas.gameObject();
     UpgradeUiElements e;
 
-    // Sibling order is draw order. The title stands low, over the floor just above the buttons,
-    // where it hides none of a room's features (the doors and sign, the vault door, the
-    // windows); a dark plate keeps it readable on any floor.
-    Image& plate = AddImage(Anchored("imageRoomTitlePlate", root, {0.5f, 0}, {0, 380}, {640, 225}), TITLE_PLATE, "panel");
+    // Sibling order is draw order. The title is one line in the top row, between the back
+    // button and the currency badge: the rooms' features (the doors and sign, the vault door,
+    // the windows) and the items on the floor lie below it in every view. A dark plate keeps
+    // it readable on any wall.
+    Image& plate = AddImage(Anchored("imageRoomTitlePlate", root, {0, 1}, {215, -30}, {480, 120}), TITLE_PLATE, "panel");
     plate.SetRaycastTarget(false);
-    e.textRoomName = &AddText(Anchored("textRoomName", root, {0.5f, 0}, {0, 485}, {700, 110}), "LOBBY", 90, WHITE);
-    e.textUpgradeLevel = &AddText(Anchored("textUpgradeLevel", root, {0.5f, 0}, {0, 395}, {500, 80}), "Level 1", 56, GOLD);
+    e.textRoomName = &AddText(Element("textRoomName", plate.gameObject(), {-70, 0}, {300, 100}), "LOBBY", 60, WHITE);
+    e.textUpgradeLevel = &AddText(Element("textUpgradeLevel", plate.gameObject(), {150, 0}, {170, 80}), "Level 1", 40, GOLD);
     BuildButtonsPage(root, e);
     BuildRewardPage(root, e);
 
