@@ -23,7 +23,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr Color BLACK{0.04f, 0.04f, 0.06f, 0.97f};
+constexpr Color BLACK{0.04f, 0.04f, 0.06f, 1};
 constexpr Color SCREEN{0.10f, 0.12f, 0.22f, 1};
 constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color GREY{0.45f, 0.45f, 0.50f, 1};
