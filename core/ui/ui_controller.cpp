@@ -70,7 +70,7 @@ void UIController::SingletonAwake() {
     _settingsTab.Bind({_e.tabSettings, _e.rowSettingsGDPR, _e.rowSettingsCMP, _e.buttonSettingsHaptic,
                        _e.textSettingsHaptic, _e.buttonSettingsSound, _e.textSettingsSound});
     _settingsTab.ShowPrivacyRow();
-    _back = platform::BackKey::Add(BACK_KEY_PRIORITY, [this] { return OnBackKey(); });
+    _back = platform::BackKey::Add(platform::BackKey::Layer::Page, [this] { return OnBackKey(); });
 }
 
 void UIController::OnDestroy() {

@@ -43,8 +43,6 @@ public:
     // From this promotion level on the player knows the games: no hints.
     static constexpr int NO_HINT_PROMOTION_LEVEL = 3;
     static constexpr const char* DAY_PREFIX = "DAY ";
-    // Under whatever a service puts over the game (a video, a dialog).
-    static constexpr int BACK_KEY_PRIORITY = 100;
 
     explicit UIController(MainUiElements elements) : _e(std::move(elements)) {}
 

@@ -76,7 +76,7 @@ void RewardedVideoScreen::SingletonAwake() {
     LocalAdNetwork::Of(gameObject().world()).SetScreen(this);
     _subscriptions += core::EventManager::Instance().RewardedDismissed.Add([this](bool collected) { OnRewardedDismissed(collected); });
     // Over every page: while the video shows, the back key closes it (early, without reward).
-    _back = platform::BackKey::Add(BACK_KEY_PRIORITY, [this] {
+    _back = platform::BackKey::Add(platform::BackKey::Layer::Overlay, [this] {
         if (!isPlaying()) return false;
         Close();
         return true;

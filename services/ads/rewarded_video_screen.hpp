@@ -22,7 +22,6 @@ public:
     static constexpr float TOAST_SECONDS = 2;
     static constexpr float TOAST_FADE_SECONDS = 0.3f;
     static constexpr int SORT_ORDER = 1000;  // over every page of the game
-    static constexpr int BACK_KEY_PRIORITY = 1000;
     static constexpr const char* NO_VIDEO_TEXT = "No video available";
     static constexpr const char* COUNTDOWN_PREFIX = "Reward in ";
     static constexpr const char* REWARD_EARNED_TEXT = "Reward earned!";

@@ -18,7 +18,7 @@ bool ReviewPage::Show(platform::World& world, std::function<void(bool)> answered
         DialogBuilder::Button(card, "buttonReviewNotNow", {0, -290}, {600, 120}, DialogBuilder::GREY, NOT_NOW, 52);
     _buttons += rate.onClick.Add([this] { Answer(true); });
     _buttons += later.onClick.Add([this] { Answer(false); });
-    _back = platform::BackKey::Add(SORT_ORDER, [this] {
+    _back = platform::BackKey::Add(platform::BackKey::Layer::Dialog, [this] {
         if (!isOpen()) return false;
         Answer(false);
         return true;

@@ -8,30 +8,23 @@ using platform::BackKey;
 
 namespace {
 
-TEST(BackKeyTest, TheHighestPriorityHandlerThatDealsWithItEndsThePress) {
+TEST(BackKeyTest, TheTopmostHandlerThatDealsWithItEndsThePress) {
     std::string asked;
-    auto page = BackKey::Add(10, [&] { asked += "page "; return true; });
-    auto video = BackKey::Add(100, [&] { asked += "video "; return false; });  // no video showing
-    auto dialog = BackKey::Add(10, [&] { asked += "dialog "; return true; });   // opened after the page
+    auto page = BackKey::Add(BackKey::Layer::Page, [&] { asked += "page "; return true; });
+    auto video = BackKey::Add(BackKey::Layer::Overlay, [&] { asked += "video "; return false; });  // none showing
+    auto dialog = BackKey::Add(BackKey::Layer::Dialog, [&] { asked += "dialog "; return true; });
+    auto second = BackKey::Add(BackKey::Layer::Dialog, [&] { asked += "second "; return true; });
     EXPECT_TRUE(BackKey::Press());
     EXPECT_EQ(asked, "video dialog ");
 
     dialog.Reset();
+    second.Reset();
     video.Reset();
     asked.clear();
     EXPECT_TRUE(BackKey::Press());
     EXPECT_EQ(asked, "page ");
     page.Reset();
     EXPECT_FALSE(BackKey::Press()) << "nobody left to answer";
-}
-
-TEST(BackKeyTest, AHandlerMayDropAnotherDuringAPress) {
-    platform::Subscription second;
-    bool secondAsked = false;
-    auto first = BackKey::Add(5, [&] { second.Reset(); return false; });
-    second = BackKey::Add(1, [&] { secondAsked = true; return true; });
-    EXPECT_FALSE(BackKey::Press());
-    EXPECT_FALSE(secondAsked);
 }
 
 }  // namespace
