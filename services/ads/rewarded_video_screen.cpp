@@ -84,10 +84,9 @@ void RewardedVideoScreen::SingletonAwake() {
 }
 
 void RewardedVideoScreen::OnDestroy() {
-    if (platform::World::Exists()) {
-        LocalAdNetwork& network = LocalAdNetwork::Of(gameObject().world());
-        if (network.screen() == this) network.SetScreen(nullptr);
-    }
+    // Found, not made: the world may be tearing its systems down.
+    if (auto* network = gameObject().world().FindSystem<LocalAdNetwork>(); network && network->screen() == this)
+        network->SetScreen(nullptr);
     _subscriptions.Clear();
     _back.Reset();
 }
