@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/missing_scene_page.hpp"
 #include "app/session.hpp"
 #include "app/ui_probe.hpp"
 #include "core/data/data_controller.hpp"
@@ -47,6 +48,7 @@
 #include "minigames/puzzle/vault/vault_player.hpp"
 #include "minigames/puzzle/vault/vault_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
+#include "services/ads/rewarded_video_screen.hpp"
 #include "services/analytics/service_recorder.hpp"
 #include "services/consent/first_scene.hpp"
 #include "services/local_services.hpp"
@@ -147,7 +149,7 @@ Json BankGameHooks::State(Session& session) {
     state["scene"] = base["scene"];
     state["game"] = OrNull(game != nullptr, game ? core::GameTypeName(game->CurrentGame()) : "");
     state["page"] = ui ? ui->currentPageName() : "none";
-    state["failPage"] = ui ? ui->isFailPageOpen() : false;
+    state["failPage"] = ui ? ui->isAnyFailPageOpen() : false;
     state["day"] = OrNull(loaded, loaded ? data->Day() : 0);
     state["promotion"] = OrNull(loaded, loaded ? data->PromotionLevel() : 0);
     state["currency"] = OrNull(loaded, loaded ? data->Currency() : 0);
@@ -209,6 +211,11 @@ Json BankGameHooks::Analytics(Session& session) {
 
 void BankGameHooks::OnQuit(Session&) {
     if (auto* data = core::DataController::Instance()) data->OnApplicationQuit();
+}
+
+void BankGameHooks::OnWindowOpened(Session& session) {
+    services::RewardedVideoScreen::Install(session.world());
+    MissingScenePage::Install(session.world());
 }
 
 bool BankGameHooks::WaitForTaskScene(Session& session) {

@@ -36,6 +36,7 @@ public:
     std::vector<std::string> PracticeScenes() const override;
     Json Autoplay(Session& session, std::optional<int> days, std::ostream& progress) override;
     void OnQuit(Session& session) override;
+    void OnWindowOpened(Session& session) override;
 
 protected:
     // The scenes Boot registers: BuiltScenes() in the game, stand-ins in tests.

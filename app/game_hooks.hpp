@@ -54,6 +54,9 @@ public:
     // focus and pause notices went out.
     virtual void OnBackground(Session& session) = 0;
     virtual void OnResume(Session& session) = 0;
+    // The run is shown in a window a person watches: the desktop's stand-ins for what a
+    // phone shows (rewarded videos) go on screen instead of answering by script.
+    virtual void OnWindowOpened(Session&) {}
 };
 
 // The hooks of the game this binary is built with.

@@ -6,6 +6,8 @@
 
 #include "app/photo_capture.hpp"
 #include "platform/clock/wall_clock.hpp"
+#include "platform/edges/edges.hpp"
+#include "platform/edges/recording_app_lifecycle.hpp"
 
 #if BANKGAME_WITH_SDL
 #include "backends/sdl/frame_buffer.hpp"
@@ -59,6 +61,7 @@ bool WindowRunner::Play(const LaunchOptions& options, const SessionConfig& confi
     windowed.window = true;
     Session session(windowed, factory);
     frontEnd.Attach(session.world());
+    session.hooks().OnWindowOpened(session);
     // The machine's clock goes on while the window is minimised, as a phone's does.
     platform::WallClock::FollowSystemClock(true);
     PhotoCapture photos(frontEnd.renderer());
@@ -68,7 +71,12 @@ bool WindowRunner::Play(const LaunchOptions& options, const SessionConfig& confi
         if (minimised) session.GoToBackground();
         else session.ComeBack();
     };
-    while (frontEnd.HandleEvents()) {
+    // The game asks to quit (a page's quit button) as it would ask a phone's system.
+    auto quitAsked = [] {
+        const platform::RecordingAppLifecycle* app = platform::Edges::recordingAppLifecycle();
+        return app && app->quitRequests() > 0;
+    };
+    while (frontEnd.HandleEvents() && !quitAsked()) {
         const double dt = frontEnd.WaitForFrame();
         if (background) continue;
         session.world().Step(dt);

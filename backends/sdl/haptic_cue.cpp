@@ -55,12 +55,12 @@ void HapticCue::DrawAndAdvance(FrameBuffer& target) {
 }
 
 void SdlHaptics::OnPreset(HapticPreset preset) {
-    Log::Info("haptic: " + std::string(HapticPresetName(preset)));
+    Log::Debug("haptic: " + std::string(HapticPresetName(preset)));
     _cue.Trigger(preset);
 }
 
 void SdlHaptics::OnConstant(float intensity, float seconds) {
-    Log::Info("haptic: constant " + std::to_string(intensity) + " for " + std::to_string(seconds) + " s");
+    Log::Debug("haptic: constant " + std::to_string(intensity) + " for " + std::to_string(seconds) + " s");
     _cue.TriggerConstant(intensity, seconds);
 }
 

@@ -24,7 +24,7 @@ private:
     int _framesLeft = 0;
 };
 
-// Vibration on the desktop: a log line and the glow of a HapticCue.
+// Vibration on the desktop: a debug log line and the glow of a HapticCue.
 class SdlHaptics final : public Haptics {
 public:
     explicit SdlHaptics(HapticCue& cue) : _cue(cue) {}

@@ -6,6 +6,7 @@
 
 #include "platform/edges/edges.hpp"
 #include "platform/edges/system_url_opener.hpp"
+#include "platform/input/back_key.hpp"
 #include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
 
@@ -21,9 +22,16 @@ SdlFrontEnd::SdlFrontEnd(const Options& options) : _library(SdlLibrary::Use::Win
     const Letterbox box = _window->drawableBox();
     _frame.Resize(box.width, box.height);
     _touches.SetLetterbox(_window->letterbox());
+    if (options.sound) {
+        _audio = std::make_unique<SdlAudioDevice>();
+        if (!_audio->ok()) Log::Warning("the game plays without sound: " + _audio->error());
+    }
 }
 
-SdlFrontEnd::~SdlFrontEnd() = default;
+SdlFrontEnd::~SdlFrontEnd() {
+    // The sound edge must not outlive the mixer it feeds.
+    if (_audio && _audio->ok()) Edges::SetSounds(nullptr);
+}
 
 std::string SdlFrontEnd::error() const {
     if (!_library.ok()) return _library.error();
@@ -38,14 +46,16 @@ void SdlFrontEnd::Attach(World& world) {
     _targetFps = std::clamp(world.time().targetFrameRate, 10, 240);
     Edges::SetHaptics(std::make_unique<SdlHaptics>(_cue));
     Edges::SetUrlOpener(std::make_unique<SystemUrlOpener>());
+    if (SdlAudioDevice* audio = this->audio()) Edges::SetSounds(std::make_unique<SdlSounds>(*audio->mixer()));
 }
 
 void SdlFrontEnd::Detach(World& world) {
     if (InputSystem* input = world.FindSystem<InputSystem>(); input && input->source() == &_touches)
         input->SetSource(_previousSource);
     _previousSource = nullptr;
-    // The glow must not outlive the window it draws into.
+    // The glow must not outlive the window it draws into, nor the sounds the device.
     Edges::SetHaptics(nullptr);
+    Edges::SetSounds(nullptr);
 }
 
 bool SdlFrontEnd::HandleEvents() {
@@ -55,6 +65,9 @@ bool SdlFrontEnd::HandleEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         else if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e);
+        else if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            BackKey::Press();  // the phone's back key
         else {
             int w, h;
             _window->Size(w, h);

@@ -6,6 +6,7 @@
 
 #include "backends/sdl/frame_buffer.hpp"
 #include "backends/sdl/haptic_cue.hpp"
+#include "backends/sdl/sdl_audio_device.hpp"
 #include "backends/sdl/sdl_library.hpp"
 #include "backends/sdl/sdl_touch_source.hpp"
 #include "backends/sdl/sdl_window.hpp"
@@ -17,15 +18,17 @@ union SDL_Event;
 namespace platform {
 
 // The desktop front end: a window showing the game drawn by the software renderer, mouse
-// and touch screen as fingers, vibration as a glow at the screen's edges, links opened by
-// the system's opener, and frames paced to the world's target rate with real frame time.
+// and touch screen as fingers, vibration as a glow at the screen's edges, sounds through
+// SDL's audio, links opened by the system's opener, and frames paced to the world's target
+// rate with real frame time.
 class SdlFrontEnd {
 public:
     struct Options {
         std::string title = "bankgame";
         int width = SdlWindow::DEFAULT_WIDTH;
         int height = SdlWindow::DEFAULT_HEIGHT;
-        bool pace = true;  // wait for each frame's turn (tests turn it off)
+        bool pace = true;   // wait for each frame's turn (tests turn it off)
+        bool sound = true;  // open the audio output (without one the game plays silent)
     };
 
     explicit SdlFrontEnd(const Options& options);
@@ -60,12 +63,15 @@ public:
     SdlTouchSource& touches() { return _touches; }
     HapticCue& hapticCue() { return _cue; }
     SdlWindow& window() { return *_window; }
+    // Null when the game plays without sound.
+    SdlAudioDevice* audio() { return _audio && _audio->ok() ? _audio.get() : nullptr; }
 
 private:
     void OnWindowEvent(const SDL_Event& e);
 
     SdlLibrary _library;
     std::unique_ptr<SdlWindow> _window;
+    std::unique_ptr<SdlAudioDevice> _audio;
     SoftwareRenderer _renderer;
     FrameBuffer _frame;
     SdlTouchSource _touches;

@@ -6,6 +6,7 @@
 #include "core/events/event_manager.hpp"
 #include "core/haptics/haptic_feedback_manager.hpp"
 #include "core/helpers/extension_methods.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
 #include "platform/resources/pool.hpp"
@@ -68,7 +69,10 @@ void CurrencyPresenter::FlyIconToBadge(platform::GameObject& icon, float duratio
     platform::KillTweensOf(icon);
     platform::Ref<platform::GameObject> ref = &icon;
     ExtensionMethods::Move(icon.transform(), PointOf(_elements.claimEnd), duration, [ref] {
-        if (platform::GameObject* g = ref.Get()) platform::Pools::Despawn(*g);
+        platform::GameObject* g = ref.Get();
+        if (!g) return;
+        platform::Pools::Despawn(*g);
+        SoundManager::Play(platform::SoundCue::MoneyLanded);
     });
 }
 

@@ -27,6 +27,10 @@ inline constexpr int DEFAULT_PATCH_1_47 = 0;
 inline constexpr const char* KEY_HAPTIC_ENABLED = "haptic_enabled";
 inline constexpr int DEFAULT_HAPTIC_ENABLED = 1;
 
+// The sound toggle of the settings tab, apart from the haptic one; absent means on.
+inline constexpr const char* KEY_SOUND_ENABLED = "sound_enabled";
+inline constexpr int DEFAULT_SOUND_ENABLED = 1;
+
 inline constexpr const char* KEY_REVIEW_NAG_COUNTER = "ReviewNagCounter";
 inline constexpr int DEFAULT_REVIEW_NAG_COUNTER = 0;
 

@@ -6,6 +6,7 @@
 #include "core/haptics/haptic_feedback_manager.hpp"
 #include "core/input/input_controller.hpp"
 #include "core/offline/offline_rewards_controller.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "core/ui/main_ui_layout.hpp"
 
 namespace core {
@@ -15,6 +16,7 @@ void BuildMainScene(platform::World& world, const AddServicesFn& addServices, Ma
     world.CreateObject("DataController").AddComponent<DataController>();
     world.CreateObject("InputController").AddComponent<InputController>();
     world.CreateObject("HapticFeedbackManager").AddComponent<HapticFeedbackManager>();
+    world.CreateObject("SoundManager").AddComponent<SoundManager>();
     if (options.mainUi) BuildMainUi(world);
     world.CreateObject("ABManager").AddComponent<ABManager>();
     if (addServices) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data/pref_keys.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "platform/edges/edges.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
@@ -31,6 +32,8 @@ std::optional<platform::HapticPreset> HapticFeedbackManager::PresetFor(ImpactTyp
 }
 
 void HapticFeedbackManager::SetHapticImpact(ImpactType type) {
+    // Every impact is heard as well, by the sound setting: a player may want one without the other.
+    if (const auto cue = SoundManager::CueFor(type)) SoundManager::Play(*cue);
     if (!IsHapticFeedbackOn()) return;
     const auto preset = PresetFor(type);
     if (!preset) {

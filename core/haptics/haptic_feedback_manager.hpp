@@ -14,7 +14,8 @@ public:
     // The stored setting: 1 on, 0 off. Absent means on, for every reader (the settings tab
     // reads the same default), so what the tab shows is what plays.
     static bool IsHapticFeedbackOn();
-    // Plays the preset for the kind when haptics are on; otherwise nothing.
+    // Plays the preset for the kind when haptics are on; otherwise nothing. Its sound plays
+    // when sound is on.
     static void SetHapticImpact(ImpactType type);
     // The preset a kind plays; none for a value outside the enumeration.
     static std::optional<platform::HapticPreset> PresetFor(ImpactType type);

@@ -31,13 +31,13 @@ struct MainUiElements {
     // The settings rows holding the privacy and the consent-settings buttons.
     GameObjectRef rowSettingsGDPR, rowSettingsCMP;
 
-    ButtonRef buttonStart, buttonUpgrade, buttonSettings, buttonSettingsClose, buttonSettingsHaptic,
+    ButtonRef buttonStart, buttonUpgrade, buttonSettings, buttonSettingsClose, buttonSettingsHaptic, buttonSettingsSound,
         buttonSettingsGDPR, buttonSettingsCMP, buttonClaim, buttonClaimX2, buttonClaimRewarded,
         buttonPaydayFillImage, buttonRetry, buttonSkip;
 
     GameObjectRef dayLabel;
     TextRef textDay, textWeek, textRibbon, textTaskReward, textPromotionBar, textBonusAmount, textHint,
-        textSettingsHaptic, textCurrency, textRewardedVideoButton;
+        textSettingsHaptic, textSettingsSound, textCurrency, textRewardedVideoButton;
 
     ImageRef imageRewardAlert, imageTitle, imageBlack;
     platform::Ref<platform::CanvasGroup> hint;

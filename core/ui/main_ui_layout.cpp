@@ -29,6 +29,8 @@ constexpr Color GOLD{1.00f, 0.82f, 0.20f, 1};
 constexpr Color DARK{0.15f, 0.15f, 0.18f, 1};
 constexpr Color GREY{0.35f, 0.35f, 0.40f, 1};
 constexpr Color DIM{0, 0, 0, 0.7f};
+// Behind a page's buttons: nothing of the scene (drawer labels, signs) shows round them.
+constexpr Color BACKING{0.10f, 0.12f, 0.22f, 1};
 constexpr Color WHITE{1, 1, 1, 1};
 
 RectTransform& Element(const char* name, GameObject& parent, Vec2 position, Vec2 size) {
@@ -96,6 +98,7 @@ void BuildDayStartPage(GameObject& canvas, MainUiElements& e) {
     e.dayLabel = &dayLabel.gameObject();
     e.textDay = &Label("textDay", dayLabel.gameObject(), "DAY 1", 96, WHITE);
 
+    AddImage(Element("panelStartButtons", page, {0, -548}, {720, 560}), BACKING, "panel").SetRaycastTarget(false);
     e.buttonStart = &LabelledButton("buttonStart", page, {0, -420}, {620, 210}, GREEN, "labelStart", "START", 100);
 
     e.buttonUpgrade = &LabelledButton("buttonUpgrade", page, {0, -700}, {520, 160}, BLUE, "labelUpgrade", "UPGRADE", 70);
@@ -110,7 +113,7 @@ void BuildDayStartPage(GameObject& canvas, MainUiElements& e) {
 }
 
 void BuildPaydayBar(GameObject& page, MainUiElements& e) {
-    RectTransform& barRect = Element("progressBar", page, {-90, 250}, {720, 56});
+    RectTransform& barRect = Element("progressBar", page, {-90, 220}, {720, 56});
     AddImage(UiBuilder::CreateStretched("progressBackground", barRect.gameObject()), DARK, "bar");
     RectTransform& fillArea = UiBuilder::CreateStretched("progressFillArea", barRect.gameObject());
     RectTransform& fill = UiBuilder::CreateStretched("progressFill", fillArea.gameObject());
@@ -121,7 +124,7 @@ void BuildPaydayBar(GameObject& page, MainUiElements& e) {
     bar.SetValueWithoutNotify(0);
     e.progressBar = &bar;
     e.textPromotionBar = &Label("textPromotionBar", barRect.gameObject(), "0%", 40, WHITE);
-    e.textTaskReward = &AddText(Element("textTaskReward", barRect.gameObject(), {-290, 70}, {160, 60}), "$30", 44, DARK, true);
+    e.textTaskReward = &AddText(Element("textTaskReward", barRect.gameObject(), {-290, 70}, {160, 60}), "$30", 44, WHITE, true);
 
     RectTransform& payday = Element("buttonPaydayFillImage", barRect.gameObject(), {450, 0}, {180, 180});
     RectTransform& sunburst = Element("paydaySunburst", payday.gameObject(), {0, 0}, {320, 320});
@@ -149,15 +152,16 @@ void BuildMeter(GameObject& page, MainUiElements& e) {
     meter.SetAnchoredPosition({0, -200});
     AddImage(meter, WHITE, "rewarded_meter");
     e.meter = &meter.gameObject();
-    // Zone labels along the arc, at the middle of each zone: 5 up to 14°, 3 up to 27°, 2 beyond.
+    // Zone labels on an arc beyond the needle's tip, one per zone (5 up to 14°, 3 up to 27°, 2
+    // beyond), spread so that none touches another or the needle.
     struct Zone {
         const char* name;
         const char* text;
         Vec2 position;
     };
     const Zone zones[] = {
-        {"labelMeterLeft2", "x2", {-138, 38}}, {"labelMeterLeft3", "x3", {-88, 64}}, {"labelMeter5", "x5", {0, 80}},
-        {"labelMeterRight3", "x3", {88, 64}},  {"labelMeterRight2", "x2", {138, 38}},
+        {"labelMeterLeft2", "x2", {-180, 44}}, {"labelMeterLeft3", "x3", {-105, 90}}, {"labelMeter5", "x5", {0, 110}},
+        {"labelMeterRight3", "x3", {105, 90}}, {"labelMeterRight2", "x2", {180, 44}},
     };
     for (const Zone& z : zones) AddText(Element(z.name, meter.gameObject(), z.position, {110, 70}), z.text, 48, DARK, true);
     RectTransform& arrow = Anchored("arrow", meter.gameObject(), {0.5f, 0}, {0, 10}, {16, 240});
@@ -171,11 +175,14 @@ void BuildGameEndPage(GameObject& canvas, MainUiElements& e) {
     GameObject& page = Panel("pageEnd", canvas);
     e.pageEnd = &page;
 
-    RectTransform& ribbon = Element("ribbon", page, {0, 640}, {940, 280});
+    // Below the scene's customer bar at the top of the screen, never over it.
+    RectTransform& ribbon = Element("ribbon", page, {0, 580}, {940, 280});
     AddImage(ribbon, RED, "ribbon");
     e.textRibbon = &Label("textRibbon", ribbon.gameObject(), "<size=80>TASK\n<size=110>COMPLETE", 80, WHITE);
 
-    RectTransform& week = Element("week", page, {0, 440}, {380, 90});
+    // The week and the payday bar on a plate of their own, over whatever the scene shows there.
+    AddImage(Element("panelProgress", page, {0, 310}, {1010, 270}), BACKING, "panel").SetRaycastTarget(false);
+    RectTransform& week = Element("week", page, {0, 380}, {380, 90});
     AddImage(week, NAVY, "label");
     AddText(Element("labelWeek", week.gameObject(), {-50, 0}, {220, 80}), "WEEK", 56, WHITE, true);
     e.textWeek = &AddText(Element("textWeek", week.gameObject(), {110, 0}, {100, 80}), "1", 56, WHITE, true);
@@ -194,6 +201,7 @@ void BuildGameEndPage(GameObject& canvas, MainUiElements& e) {
 
     BuildMeter(page, e);
 
+    AddImage(Element("panelClaimButtons", page, {0, -510}, {700, 500}), BACKING, "panel").SetRaycastTarget(false);
     Button& meterClaim = LabelledButton("buttonClaimRewarded", page, {0, -400}, {600, 180}, ORANGE, "labelClaimRewarded",
                                         "CLAIM", 50);
     RectTransform& meterLabel = RectTransform::Of(meterClaim.gameObject().transform().Find("labelClaimRewarded")->gameObject());
@@ -259,19 +267,25 @@ void BuildSettingsTab(GameObject& canvas, MainUiElements& e) {
     AddText(Element("textSettingsTitle", p, {0, 360}, {600, 100}), "SETTINGS", 70, DARK, true);
     e.buttonSettingsClose = &LabelledButton("buttonSettingsClose", p, {370, 390}, {100, 100}, RED, "labelSettingsClose", "X", 60);
 
-    RectTransform& hapticRow = Element("rowSettingsHaptic", p, {0, 150}, {760, 140});
+    RectTransform& hapticRow = Element("rowSettingsHaptic", p, {0, 200}, {760, 140});
     AddText(Element("labelHaptic", hapticRow.gameObject(), {-200, 0}, {320, 100}), "HAPTIC", 60, DARK, true);
     RectTransform& haptic = Element("buttonSettingsHaptic", hapticRow.gameObject(), {220, 0}, {240, 110});
     e.buttonSettingsHaptic = &MakeButton(haptic, SettingsTab::HAPTIC_ON_COLOR);
     e.textSettingsHaptic = &Label("textSettingsHaptic", haptic.gameObject(), "ON", 60, SettingsTab::HAPTIC_ON_TEXT_COLOR);
 
-    RectTransform& privacyRow = Element("rowSettingsGDPR", p, {0, -40}, {760, 140});
+    RectTransform& soundRow = Element("rowSettingsSound", p, {0, 50}, {760, 140});
+    AddText(Element("labelSound", soundRow.gameObject(), {-200, 0}, {320, 100}), "SOUND", 60, DARK, true);
+    RectTransform& sound = Element("buttonSettingsSound", soundRow.gameObject(), {220, 0}, {240, 110});
+    e.buttonSettingsSound = &MakeButton(sound, SettingsTab::HAPTIC_ON_COLOR);
+    e.textSettingsSound = &Label("textSettingsSound", sound.gameObject(), "ON", 60, SettingsTab::HAPTIC_ON_TEXT_COLOR);
+
+    RectTransform& privacyRow = Element("rowSettingsGDPR", p, {0, -110}, {760, 140});
     e.rowSettingsGDPR = &privacyRow.gameObject();
     e.buttonSettingsGDPR = &LabelledButton("buttonSettingsGDPR", privacyRow.gameObject(), {0, 0}, {600, 110}, BLUE,
                                            "labelSettingsGDPR", "PRIVACY POLICY", 50);
     privacyRow.gameObject().SetActive(false);
 
-    RectTransform& consentRow = Element("rowSettingsCMP", p, {0, -220}, {760, 140});
+    RectTransform& consentRow = Element("rowSettingsCMP", p, {0, -270}, {760, 140});
     e.rowSettingsCMP = &consentRow.gameObject();
     e.buttonSettingsCMP = &LabelledButton("buttonSettingsCMP", consentRow.gameObject(), {0, 0}, {600, 110}, BLUE,
                                           "labelSettingsCMP", "CONSENT SETTINGS", 50);

@@ -5,7 +5,8 @@
 
 namespace core {
 
-// The settings tab: the haptic toggle and the consent buttons.
+// The settings tab: the haptic and sound toggles and the consent buttons. Both toggles look
+// alike: ON in black on green, OFF in white on grey.
 class SettingsTab {
 public:
     static constexpr const char* HAPTIC_ON_TEXT = "ON";
@@ -21,18 +22,23 @@ public:
         platform::Ref<platform::GameObject> rowConsentSettings;
         platform::Ref<platform::Button> hapticButton;
         platform::Ref<platform::Text> hapticText;
+        platform::Ref<platform::Button> soundButton;
+        platform::Ref<platform::Text> soundText;
     };
 
     void Bind(Elements elements) { _e = elements; }
 
-    void Open(bool consentSettingsNeeded, bool hapticOn);
+    void Open(bool consentSettingsNeeded, bool hapticOn, bool soundOn);
     void Close();
     bool isOpen() const;
     void ShowPrivacyRow();
     // What the toggle shows; its state is kept by the app's settings.
     void ShowHaptic(bool on);
+    void ShowSound(bool on);
 
 private:
+    static void ShowToggle(const platform::Ref<platform::Button>& button, const platform::Ref<platform::Text>& text, bool on);
+
     Elements _e;
 };
 

@@ -13,7 +13,9 @@
 #include "core/haptics/haptic_feedback_manager.hpp"
 #include "core/input/input_controller.hpp"
 #include "core/offline/offline_rewards_controller.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "core/ui/consent_dialogs.hpp"
+#include "platform/input/back_key.hpp"
 #include "platform/log/log.hpp"
 #include "platform/prefs/player_prefs.hpp"
 #include "platform/time/time.hpp"
@@ -66,11 +68,13 @@ void UIController::SingletonAwake() {
     _paydayBar.Bind({_e.progressBar, _e.textTaskReward, _e.textPromotionBar, _e.paydayFillImage, _e.paydaySunburst,
                      _e.pulsatingAnimationPayday, _e.buttonPaydayFillImage});
     _settingsTab.Bind({_e.tabSettings, _e.rowSettingsGDPR, _e.rowSettingsCMP, _e.buttonSettingsHaptic,
-                       _e.textSettingsHaptic});
+                       _e.textSettingsHaptic, _e.buttonSettingsSound, _e.textSettingsSound});
     _settingsTab.ShowPrivacyRow();
+    _back = platform::BackKey::Add(platform::BackKey::Layer::Page, [this] { return OnBackKey(); });
 }
 
 void UIController::OnDestroy() {
+    _back.Reset();
     _hintTouch.Reset();
     _buttons.Clear();
     _hub.Clear();
@@ -100,6 +104,7 @@ void UIController::AssignButtons() {
     on(_e.buttonSettings, [this] { OnSettingsButtonPressed(); });
     on(_e.buttonSettingsClose, [this] { _settingsTab.Close(); });
     on(_e.buttonSettingsHaptic, [this] { OnHapticButtonPressed(); });
+    on(_e.buttonSettingsSound, [this] { OnSoundButtonPressed(); });
     on(_e.buttonSettingsGDPR, [] {
         if (auto* consent = FindService<ConsentDialogs>()) consent->ShowPrivacyDialog();
         else platform::Log::Warning("no consent manager: the privacy dialog cannot open");
@@ -119,7 +124,13 @@ void UIController::AssignButtons() {
 void UIController::SubscribeEvents() {
     _hub.Clear();
     EventManager& hub = EventManager::Instance();
-    _hub += hub.LoadingSceneStarted.Add([this] { HideCurrentPage(); });
+    _hub += hub.LoadingSceneStarted.Add([this] {
+        _sceneFailPageShown = false;
+        HideCurrentPage();
+    });
+    _hub += hub.TaskFailedScreenShown.Add([this] { _sceneFailPageShown = true; });
+    _hub += hub.TaskFailedScreenHidden.Add([this] { _sceneFailPageShown = false; });
+    _hub += hub.RetryButtonPressed.Add([this] { _sceneFailPageShown = false; });
     _hub += hub.ScheduleCreated.Add([this](int taskCount) { OnScheduleCreated(taskCount); });
     _hub += hub.DayStarted.Add([this](int day) { OnDayStarted(day); });
     _hub += hub.TaskCompleted.Add([this] { ShowGameEnd(); });
@@ -385,12 +396,29 @@ bool UIController::HapticSettingOn() const {
 
 void UIController::OnSettingsButtonPressed() {
     const ConsentDialogs* consent = FindService<ConsentDialogs>();
-    _settingsTab.Open(consent && consent->IsConsentSettingsButtonNeeded(), HapticSettingOn());
+    _settingsTab.Open(consent && consent->IsConsentSettingsButtonNeeded(), HapticSettingOn(), SoundManager::IsSoundOn());
 }
 
 void UIController::OnHapticButtonPressed() {
     _settingsTab.ShowHaptic(!HapticSettingOn());
     EventManager::Instance().HapticButtonPressed.Raise();
+}
+
+bool UIController::OnBackKey() {
+    if (_settingsTab.isOpen()) {
+        _settingsTab.Close();
+        return true;
+    }
+    // Nothing to open it over while a scene loads.
+    if (!_currentPage) return false;
+    OnSettingsButtonPressed();
+    return true;
+}
+
+void UIController::OnSoundButtonPressed() {
+    const bool on = !SoundManager::IsSoundOn();
+    SoundManager::SetSoundOn(on);
+    _settingsTab.ShowSound(on);
 }
 
 // --- hint ---------------------------------------------------------------------------------
@@ -443,6 +471,7 @@ void UIController::ShowTaskFailedScreen() {
 }
 
 void UIController::CloseFailPage() {
+    _sceneFailPageShown = false;
     SetActive(_e.pageFail, false);
     if (platform::Button* retry = _e.buttonRetry.Get()) {
         platform::KillTweensOf(retry->gameObject());

@@ -60,6 +60,8 @@ public:
     // "DayStart", "InGame", "GameEnd" or "none".
     const char* currentPageName() const { return _currentPage ? UIPageName(*_currentPage) : "none"; }
     bool isFailPageOpen() const;
+    // This UI's failure page or a scene's own (each raises TaskFailedScreenShown).
+    bool isAnyFailPageOpen() const { return isFailPageOpen() || _sceneFailPageShown; }
     bool isSettingsOpen() const { return _settingsTab.isOpen(); }
     bool isHintListening() const { return _hintTouch.Active(); }
     int rewardMultiplier() const;
@@ -94,6 +96,9 @@ private:
     void OnUpgradeButtonPressed();
     void OnSettingsButtonPressed();
     void OnHapticButtonPressed();
+    void OnSoundButtonPressed();
+    // The back key closes the settings tab, or opens it over a page.
+    bool OnBackKey();
     void OnClaimButtonPressed();
     void OnClaimX2ButtonPressed();
     void OnClaimRewardedButtonPressed();
@@ -117,6 +122,8 @@ private:
     bool _gameEndShown = false;
     // Set when this page's reward is claimed: every claim button pays once per page.
     bool _rewardClaimed = false;
+    // From TaskFailedScreenShown until that page is closed or its scene unloaded.
+    bool _sceneFailPageShown = false;
     PaydayBar _paydayBar;
     SettingsTab _settingsTab;
     platform::Ref<CurrencyPresenter> _presenter;
@@ -132,6 +139,7 @@ private:
 
     platform::Subscriptions _buttons;
     platform::Subscriptions _hub;
+    platform::Subscription _back;
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/sound/particle_sound.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_system.hpp"
@@ -98,7 +99,10 @@ platform::ParticleSystem& SceneParts::Confetti(platform::World& world, const cha
     confetti.startColor = look.color;
     confetti.gravityModifier = 0.6f;
     confetti.spreadAngle = 40;
-    return Object(world, name, nullptr, position).AddComponent<platform::ParticleSystem>(confetti);
+    platform::GameObject& effect = Object(world, name, nullptr, position);
+    auto& burst = effect.AddComponent<platform::ParticleSystem>(confetti);
+    effect.AddComponent<core::ParticleSound>(platform::SoundCue::Confetti);
+    return burst;
 }
 
 }  // namespace minigames

@@ -19,12 +19,16 @@ void Write(Log::Level level, std::string_view text) {
     if (s.lines.size() >= 4096) s.lines.erase(s.lines.begin(), s.lines.begin() + 1024);
     s.lines.push_back({level, std::string(text)});
     if (s.echo && level >= s.minimum) {
-        const char* tag = level == Log::Level::Error ? "error" : level == Log::Level::Warning ? "warning" : "info";
+        const char* tag = level == Log::Level::Error     ? "error"
+                          : level == Log::Level::Warning ? "warning"
+                          : level == Log::Level::Info    ? "info"
+                                                         : "debug";
         std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
     }
 }
 }  // namespace
 
+void Log::Debug(std::string_view text) { Write(Level::Debug, text); }
 void Log::Info(std::string_view text) { Write(Level::Info, text); }
 void Log::Warning(std::string_view text) { Write(Level::Warning, text); }
 void Log::Error(std::string_view text) { Write(Level::Error, text); }

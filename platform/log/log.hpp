@@ -7,14 +7,16 @@
 namespace platform {
 
 // The platform's log: plain one-line messages on standard error, and kept for tests.
+// Debug lines (what happens every frame or so) are kept but not echoed unless asked for.
 class Log {
 public:
-    enum class Level { Info, Warning, Error };
+    enum class Level { Debug, Info, Warning, Error };
     struct Line {
         Level level;
         std::string text;
     };
 
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

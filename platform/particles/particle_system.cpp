@@ -92,6 +92,7 @@ void ParticleSystem::Play() {
     _time = 0;
     _emitCarry = 0;
     Spawn(_settings.burstCount);
+    played.Raise();
 }
 
 void ParticleSystem::Stop(bool clear) {

@@ -99,6 +99,8 @@ public:
 
     Event<const ParticleHit&> groundHit;
     Event<const ParticleHit&> colliderHit;
+    // Raised when Play starts a cycle (what goes with a burst: its sound).
+    Event<> played;
 
     // One step of `dt` seconds (Update does this with the frame's game time).
     void Simulate(float dt);

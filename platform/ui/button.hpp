@@ -15,10 +15,16 @@ public:
     // A click from code: raises onClick only when the button is interactable and active.
     bool Click();
 
+    // Raised after any button's onClick, for what answers every press alike (its sound).
+    static Event<>& AnyClicked();
+
 protected:
     void OnPointerDown(const PointerEvent&) override { onPress.Raise(); }
     void OnPointerUp(const PointerEvent&) override { onRelease.Raise(); }
-    void OnPointerClick(const PointerEvent&) override { onClick.Raise(); }
+    void OnPointerClick(const PointerEvent&) override {
+        onClick.Raise();
+        AnyClicked().Raise();
+    }
 };
 
 }  // namespace platform

@@ -119,6 +119,14 @@ void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
         RewardedAdDisplayed.Raise(adUnitId);
         AdRevenuePaid.Raise(adUnitId, AdInfo{NETWORK_NAME, REVENUE_PER_VIDEO});
     });
+    if (_screen && outcome == VideoOutcome::Watched) {
+        _screen->Play([this, adUnitId] { RewardedAdReceivedReward.Raise(adUnitId, AdReward{"coins", 1}); },
+                      [this, adUnitId] {
+                          _showing = false;
+                          RewardedAdHidden.Raise(adUnitId);
+                      });
+        return;
+    }
     if (outcome == VideoOutcome::Watched) {
         After(REWARD_SECONDS, [this, adUnitId] { RewardedAdReceivedReward.Raise(adUnitId, AdReward{"coins", 1}); });
         After(HIDE_SECONDS, [this, adUnitId] {

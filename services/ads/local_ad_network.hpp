@@ -16,6 +16,14 @@ enum class VideoOutcome { Watched, Closed, Unavailable, Failed };
 std::optional<VideoOutcome> ParseVideoOutcome(std::string_view text);
 const char* VideoOutcomeName(VideoOutcome outcome);
 
+// Where a video is shown when a person watches the game (the window): the network hands it
+// the video and hears back when it has been watched long enough and when it is closed.
+class VideoScreen {
+public:
+    virtual ~VideoScreen() = default;
+    virtual void Play(std::function<void()> rewarded, std::function<void()> closed) = 0;
+};
+
 // An ad network that lives in the world and serves rewarded videos locally. What the next
 // video does and whether loads succeed are set from outside (the driver, tests); every call
 // is recorded. Callbacks come on later frames, timed in unscaled seconds, because game time
@@ -59,6 +67,10 @@ public:
     // The next video only; afterwards videos are watched again.
     void SetNextOutcome(VideoOutcome outcome) { _nextOutcome = outcome; }
     VideoOutcome nextOutcome() const { return _nextOutcome; }
+    // With a screen, a video that is to be watched plays on it and the player decides how it
+    // ends; without one (headless) every outcome is the scripted one, on its timer.
+    void SetScreen(VideoScreen* screen) { _screen = screen; }
+    VideoScreen* screen() const { return _screen; }
     // While false every load fails (as with no fill); loads already under way keep their answer.
     void SetLoadsSucceed(bool succeed) { _loadsSucceed = succeed; }
     bool loadsSucceed() const { return _loadsSucceed; }
@@ -82,6 +94,7 @@ private:
     std::uint64_t Frame() const;
 
     VideoOutcome _nextOutcome = VideoOutcome::Watched;
+    VideoScreen* _screen = nullptr;
     bool _loadsSucceed = true;
     bool _initialised = false;
     bool _loading = false;

@@ -1,5 +1,6 @@
 #include "services/review/review_page.hpp"
 
+#include "platform/input/back_key.hpp"
 #include "services/ui/dialog_builder.hpp"
 
 namespace services {
@@ -17,12 +18,18 @@ bool ReviewPage::Show(platform::World& world, std::function<void(bool)> answered
         DialogBuilder::Button(card, "buttonReviewNotNow", {0, -290}, {600, 120}, DialogBuilder::GREY, NOT_NOW, 52);
     _buttons += rate.onClick.Add([this] { Answer(true); });
     _buttons += later.onClick.Add([this] { Answer(false); });
+    _back = platform::BackKey::Add(platform::BackKey::Layer::Dialog, [this] {
+        if (!isOpen()) return false;
+        Answer(false);
+        return true;
+    });
     _root = &page;
     return true;
 }
 
 void ReviewPage::Close() {
     _buttons.Clear();
+    _back.Reset();
     if (platform::GameObject* root = _root.Get()) root->world().Destroy(*root);
     _root = {};
 }

@@ -26,6 +26,7 @@ private:
 
     platform::Ref<platform::GameObject> _root;
     platform::Subscriptions _buttons;
+    platform::Subscription _back;  // the back key is "not now", as on a phone
     std::function<void(bool)> _answered;
 };
 

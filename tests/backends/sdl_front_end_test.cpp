@@ -15,6 +15,7 @@
 #include "core/ui/ui_controller.hpp"
 #include "platform/edges/edges.hpp"
 #include "platform/edges/recording_haptics.hpp"
+#include "platform/edges/recording_sounds.hpp"
 #include "platform/log/log.hpp"
 #include "platform/event/subscription.hpp"
 #include "platform/input/input.hpp"
@@ -26,10 +27,17 @@ using namespace platform;
 
 namespace {
 
-// The window on SDL's display-less driver, events pushed into SDL's own queue.
+// The window on SDL's display-less driver, events pushed into SDL's own queue, sounds played
+// by SDL's dummy audio driver.
 struct FrontEndTest : GameFixture {
-    FrontEndTest() { ::setenv("SDL_VIDEODRIVER", "dummy", 1); }
-    ~FrontEndTest() override { ::unsetenv("SDL_VIDEODRIVER"); }
+    FrontEndTest() {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    ~FrontEndTest() override {
+        ::unsetenv("SDL_VIDEODRIVER");
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
 
     static void PushMouse(Uint32 type, Vec2 window) {
         SDL_Event e{};
@@ -71,6 +79,20 @@ TEST_F(FrontEndTest, AMouseClickOnTheStartButtonReachesTheGameThroughSdlsEvents)
     PushMouse(SDL_MOUSEBUTTONUP, at);
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(Frame(window, session));
     EXPECT_EQ(startPresses, 1);
+    // The click is heard: the audio device's own thread picks it up from the mixer's ring.
+    ASSERT_NE(window.audio(), nullptr);
+    EXPECT_EQ(Edges::recordingSounds(), nullptr);
+    for (int i = 0; i < 200 && window.audio()->mixer()->voicesStarted() == 0; ++i) SDL_Delay(5);
+    EXPECT_GT(window.audio()->mixer()->voicesStarted(), 0);
+    // Escape is the phone's back key: it opens the settings tab, and closes it again.
+    for (bool open : {true, false}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        ASSERT_EQ(SDL_PushEvent(&key), 1);
+        ASSERT_TRUE(Frame(window, session));
+        EXPECT_EQ(core::UIController::Instance()->isSettingsOpen(), open);
+    }
     ASSERT_NE(core::UIController::Instance(), nullptr);
     EXPECT_STREQ(core::UIController::Instance()->currentPageName(), "InGame");
     EXPECT_GT(render_test::CountDiffering(window.frame(), 0, 0, 1080, 1920, SoftwareRenderer::NO_CAMERA_BACKGROUND), 0)
@@ -83,6 +105,7 @@ TEST_F(FrontEndTest, AMouseClickOnTheStartButtonReachesTheGameThroughSdlsEvents)
     EXPECT_FALSE(window.HandleEvents());
     window.Detach(session.world());
     EXPECT_NE(Edges::recordingHaptics(), nullptr);
+    EXPECT_NE(Edges::recordingSounds(), nullptr);
     session.Quit();
 }
 

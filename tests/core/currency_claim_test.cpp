@@ -5,6 +5,7 @@
 #include "tests/core/ui_fixture.hpp"
 #include "core/currency/currency_presenter.hpp"
 #include "platform/edges/recording_haptics.hpp"
+#include "platform/edges/recording_sounds.hpp"
 
 namespace uitest {
 namespace {
@@ -60,6 +61,9 @@ TEST_F(ClaimTest, ATaskClaimBurstsCountsUpFliesInAndHandsBack) {
     EXPECT_FALSE(Shows("blocker"));
     EXPECT_EQ(presenter().iconsInFlight(), 0u);
     EXPECT_EQ(SoftImpacts(), 50u);  // one per burst and one per flight
+    // Heard as well: each impact, and each icon as it lands in the counter.
+    EXPECT_EQ(platform::Edges::recordingSounds()->count(platform::SoundCue::Soft), 50);
+    EXPECT_EQ(platform::Edges::recordingSounds()->count(platform::SoundCue::MoneyLanded), 25);
 }
 
 TEST_F(ClaimTest, AClaimOverTakenByASceneLoadDoesNotAskForTheSceneAgain) {

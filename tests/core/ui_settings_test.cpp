@@ -3,8 +3,11 @@
 #include "tests/core/ui_fixture.hpp"
 #include "core/flow/app_controller.hpp"
 #include "core/haptics/haptic_feedback_manager.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "core/ui/consent_dialogs.hpp"
+#include "platform/input/back_key.hpp"
 #include "platform/edges/recording_haptics.hpp"
+#include "platform/edges/recording_sounds.hpp"
 
 namespace uitest {
 namespace {
@@ -65,6 +68,54 @@ TEST_F(SettingsTest, OnAFreshInstallTheToggleShowsWhatPlays) {
     TapButton("buttonSettingsHaptic");
     EXPECT_EQ(TextOf("textSettingsHaptic"), "ON");
     EXPECT_TRUE(HapticsPlay());
+}
+
+TEST_F(SettingsTest, TheSoundToggleIsStoredApartFromHapticsAndSilencesEverySound) {
+    StorePlayer({2, 1, 0});
+    platform::PlayerPrefs::DeleteKey(core::prefs::KEY_SOUND_ENABLED);
+    BuildWithApp();
+    world->CreateObject("SoundManager").AddComponent<core::SoundManager>();
+    OpenSettings();
+    platform::RecordingSounds& sounds = *platform::Edges::recordingSounds();
+    EXPECT_EQ(TextOf("textSettingsSound"), "ON") << "on when never stored";
+    EXPECT_EQ(sounds.count(platform::SoundCue::Click), 1) << "the settings button's click";
+
+    sounds.Clear();
+    core::HapticFeedbackManager::SetHapticImpact(core::ImpactType::Heavy);
+    core::HapticFeedbackManager::SetHapticImpact(core::ImpactType::None);
+    EXPECT_EQ(sounds.count(platform::SoundCue::Heavy), 1);
+    EXPECT_EQ(sounds.total(), 1) << "None is silent";
+
+    TapButton("buttonSettingsSound");
+    EXPECT_EQ(TextOf("textSettingsSound"), "OFF");
+    EXPECT_EQ(ui->elements().textSettingsSound->color(), platform::Color::White());
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(core::prefs::KEY_SOUND_ENABLED, -1), 0);
+    EXPECT_EQ(TextOf("textSettingsHaptic"), "ON") << "the haptic setting is its own";
+    sounds.Clear();
+    EXPECT_TRUE(HapticsPlay()) << "impacts are still felt";
+    core::SoundManager::Play(platform::SoundCue::Stamp);
+    TapButton("buttonSettingsClose");
+    TapButton("buttonSettings");
+    EXPECT_EQ(TextOf("textSettingsSound"), "OFF");
+    EXPECT_EQ(sounds.total(), 0) << "no impact, cue or click is heard";
+
+    TapButton("buttonSettingsSound");
+    EXPECT_EQ(TextOf("textSettingsSound"), "ON");
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(core::prefs::KEY_SOUND_ENABLED, -1), 1);
+    EXPECT_EQ(sounds.count(platform::SoundCue::Click), 1) << "turning sound on is heard";
+}
+
+TEST_F(SettingsTest, TheBackKeyOpensTheSettingsTabOverAPageAndClosesIt) {
+    StorePlayer({2, 1, 0});
+    Build();
+    EXPECT_FALSE(platform::BackKey::Press()) << "no page yet: nothing to open it over";
+    BeginDay();
+    Step(2);
+    EXPECT_TRUE(platform::BackKey::Press());
+    EXPECT_TRUE(ui->isSettingsOpen());
+    EXPECT_EQ(TextOf("textSettingsHaptic"), "ON");
+    EXPECT_TRUE(platform::BackKey::Press());
+    EXPECT_FALSE(ui->isSettingsOpen());
 }
 
 // A consent manager that asks for its settings button and records what was opened.

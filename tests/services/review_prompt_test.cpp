@@ -1,4 +1,5 @@
 #include "platform/edges/recording_url_opener.hpp"
+#include "platform/input/back_key.hpp"
 #include "platform/ui/button.hpp"
 #include "services/review/local_review_flow.hpp"
 #include "services/review/review_page.hpp"
@@ -48,6 +49,15 @@ TEST_F(ReviewPromptTest, NotNowClosesWithoutOpeningAnything) {
     ReachTheTenthTask();
     ASSERT_TRUE(PromptShown());
     Press("buttonReviewNotNow");
+    EXPECT_FALSE(PromptShown());
+    EXPECT_TRUE(opened().empty());
+}
+
+TEST_F(ReviewPromptTest, TheBackKeyIsNotNow) {
+    ReachTheTenthTask();
+    ASSERT_TRUE(PromptShown());
+    EXPECT_TRUE(platform::BackKey::Press());
+    StepFrames(2);
     EXPECT_FALSE(PromptShown());
     EXPECT_TRUE(opened().empty());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sound/particle_sound.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_system.hpp"
@@ -205,7 +206,8 @@ std::vector<ShellPart> LobbyShell() {
     p.push_back({"LobbyDoorRight", VisualShape::Box, {1.2f, 4, 0.06f}, {5.15f, 2, BACK_FACE - 0.13f}, BLUE_GLASS});
     p.push_back({"LobbyDoorHandleLeft", VisualShape::Box, {0.1f, 0.6f, 0.06f}, {4.3f, 2, BACK_FACE - 0.19f}, GOLD});
     p.push_back({"LobbyDoorHandleRight", VisualShape::Box, {0.1f, 0.6f, 0.06f}, {4.7f, 2, BACK_FACE - 0.19f}, GOLD});
-    p.push_back({"LobbySign", VisualShape::Box, {2.9f, 0.8f, 0.1f}, {4.5f, 5, BACK_FACE - 0.05f}, {0.12f, 0.20f, 0.45f, 1},
+    // Right on the door frame, low enough that the offline-reward button above never hides it.
+    p.push_back({"LobbySign", VisualShape::Box, {2.9f, 0.8f, 0.1f}, {4.5f, 4.85f, BACK_FACE - 0.05f}, {0.12f, 0.20f, 0.45f, 1},
                  {0, 0, 0}, "BANK", GOLD});
     // Marble columns in the far corners.
     p.push_back({"LobbyColumnLeft", VisualShape::Capsule, {1.2f, WALL_HEIGHT + 1, 1.2f}, {-10.9f, WALL_HEIGHT / 2, 10.9f}, MARBLE});
@@ -382,7 +384,9 @@ UpgradeParticleController& BuildBurst(World& world) {
     confetti.burstCount = 40;
     confetti.spreadAngle = 40;
     confetti.collidesWithGround = true;
-    effects.emplace_back(&Object(world, "Confetti", &burst.transform(), {0, 0, 0}).AddComponent<platform::ParticleSystem>(confetti));
+    GameObject& pop = Object(world, "Confetti", &burst.transform(), {0, 0, 0});
+    effects.emplace_back(&pop.AddComponent<platform::ParticleSystem>(confetti));
+    pop.AddComponent<core::ParticleSound>(platform::SoundCue::Confetti);
 
     platform::ParticleSettings sparkles = confetti;
     sparkles.startSpeedMin = 1.5f;
@@ -532,11 +536,14 @@ UpgradeUIController& BuildInterface(World& world) {
     GameObject& root = canvas.gameObject();
     UpgradeUiElements e;
 
-    // Sibling order is draw order. A dark plate keeps the title readable on any wall.
-    Image& plate = AddImage(Anchored("imageRoomTitlePlate", root, {0.5f, 1}, {0, -315}, {640, 225}), TITLE_PLATE, "panel");
+    // Sibling order is draw order. The title is one line in the top row, between the back
+    // button and the currency badge: the rooms' features (the doors and sign, the vault door,
+    // the windows) and the items on the floor lie below it in every view. A dark plate keeps
+    // it readable on any wall.
+    Image& plate = AddImage(Anchored("imageRoomTitlePlate", root, {0, 1}, {215, -30}, {480, 120}), TITLE_PLATE, "panel");
     plate.SetRaycastTarget(false);
-    e.textRoomName = &AddText(Anchored("textRoomName", root, {0.5f, 1}, {0, -330}, {700, 110}), "LOBBY", 90, WHITE);
-    e.textUpgradeLevel = &AddText(Anchored("textUpgradeLevel", root, {0.5f, 1}, {0, -440}, {500, 80}), "Level 1", 56, GOLD);
+    e.textRoomName = &AddText(Element("textRoomName", plate.gameObject(), {-70, 0}, {300, 100}), "LOBBY", 60, WHITE);
+    e.textUpgradeLevel = &AddText(Element("textUpgradeLevel", plate.gameObject(), {150, 0}, {170, 80}), "Level 1", 40, GOLD);
     BuildButtonsPage(root, e);
     BuildRewardPage(root, e);
 

@@ -6,6 +6,7 @@
 #include "core/haptics/haptic_feedback_manager.hpp"
 #include "core/helpers/extension_methods.hpp"
 #include "core/input/input_controller.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "minigames/counter/bank/cashier_desk_controller.hpp"
 #include "minigames/counter/deposit/money_counting_machine.hpp"
 #include "minigames/counter/kit/bank_event_manager.hpp"
@@ -97,6 +98,7 @@ void BankCashierController::ApplyStamp(bool approve) {
 
 void BankCashierController::OnStampApplied() {
     platform::CameraShaker::Instance().ShakeOnce(SHAKE_MAGNITUDE, SHAKE_ROUGHNESS, SHAKE_FADE_IN, SHAKE_FADE_OUT);
+    core::SoundManager::Play(platform::SoundCue::Stamp);
     if (BankEventManager* hub = BankEventManager::Instance()) hub->StampApplied.Raise(decision);
     core::HapticFeedbackManager::SetHapticImpact(core::ImpactType::Heavy);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/sound/particle_sound.hpp"
 #include "minigames/counter/bank/bank_animator_controllers.hpp"
 #include "minigames/counter/bank/bank_cashier_controller.hpp"
 #include "minigames/counter/bank/bank_cashier_rig.hpp"
@@ -358,8 +359,9 @@ MoneyCountingMachine& BuildMachine(World& world) {
     sparkle.startColor = GOLD;
     sparkle.gravityModifier = 0.5f;
     sparkle.spreadAngle = 35;
-    auto& machineConfetti = Parts::ObjectAt(world, "MachineConfetti", &r, p + Vec3(0.3f, 1.0f, 0))
-                                .AddComponent<platform::ParticleSystem>(sparkle);
+    GameObject& sparkles = Parts::ObjectAt(world, "MachineConfetti", &r, p + Vec3(0.3f, 1.0f, 0));
+    auto& machineConfetti = sparkles.AddComponent<platform::ParticleSystem>(sparkle);
+    sparkles.AddComponent<core::ParticleSound>(platform::SoundCue::Confetti);
 
     auto& machine = root.AddComponent<MoneyCountingMachine>();
     MoneyCountingMachine::SceneData data;

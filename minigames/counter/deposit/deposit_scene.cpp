@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/scene_hint.hpp"
 #include "minigames/counter/deposit/deposit_cashier_controller.hpp"
 #include "minigames/counter/deposit/deposit_controller.hpp"
 #include "minigames/counter/deposit/deposit_customer_controller.hpp"
@@ -36,10 +37,11 @@ using platform::Visual;
 using platform::VisualShape;
 using platform::World;
 
-// The cashier's view across the counter: the machine in front, the depositor behind it.
-constexpr Vec3 CAMERA_POSITION{-12.5f, 9.6f, 49.2f};
-constexpr Vec3 CAMERA_LOOK_AT{-22.0f, 6.6f, 49.4f};
-constexpr float CAMERA_FOV = 55;
+// The cashier's view across the counter: the machine in front, the whole depositor behind it,
+// from the hair down to the counter.
+constexpr Vec3 CAMERA_POSITION{-11.0f, 11.6f, 49.2f};
+constexpr Vec3 CAMERA_LOOK_AT{-24.0f, 7.0f, 49.6f};
+constexpr float CAMERA_FOV = 68;
 // Depositors wait out of view and walk along the counter to it (the counter spot is the kit's).
 constexpr Vec3 LINE_START{-26.17f, 0, 30};
 // The machine stands on the counter; its z is where the counted bills fly.
@@ -74,7 +76,8 @@ void BuildHall(World& world) {
           {0.55f, 0.36f, 0.22f, 1});
     Parts::Shape(Parts::ObjectAt(world, "Desk", &h, {-20.0f, COUNTER_TOP - 0.15f, 49}), VisualShape::Box, {5.2f, 0.3f, 16},
           {0.36f, 0.22f, 0.13f, 1});
-    Parts::Shape(Parts::ObjectAt(world, "Glass", &h, {-23.4f, COUNTER_TOP + 3.2f, 53.5f}), VisualShape::Box, {0.1f, 6, 7},
+    // The window pane stands beside the depositor, never between the depositor and the camera.
+    Parts::Shape(Parts::ObjectAt(world, "Glass", &h, {-23.4f, COUNTER_TOP + 3.2f, 56.5f}), VisualShape::Box, {0.1f, 6, 5},
           {0.80f, 0.90f, 0.95f, 0.25f});
     Parts::Shape(Parts::ObjectAt(world, "Exit", &h, {-26.17f, 0.02f, 60}), VisualShape::Quad, {6, 0.01f, 6}, {0.55f, 0.80f, 0.55f, 1});
 }
@@ -88,10 +91,10 @@ struct Machine {
 Visual& Screen(World& world, const char* name, Transform& parent, Vec3 position, const char* digits) {
     GameObject& glass = Parts::ObjectAt(world, (std::string(name) + "Glass").c_str(), &parent, position);
     glass.transform().SetRotation(CameraRotation());
-    Parts::Shape(glass, VisualShape::Quad, {0.42f, 0.24f, 0.01f}, SCREEN_GLASS).SetDrawOrder(1);
+    Parts::Shape(glass, VisualShape::Quad, {0.64f, 0.36f, 0.01f}, SCREEN_GLASS).SetDrawOrder(1);
     GameObject& text = Parts::ObjectAt(world, name, &glass.transform(), position + Vec3(0.01f, 0, 0));
     text.transform().SetRotation(CameraRotation());
-    return Parts::Text3D(text, {0.36f, 0.2f, 0.01f}, digits, SCREEN_DIGITS);
+    return Parts::Text3D(text, {0.56f, 0.3f, 0.01f}, digits, SCREEN_DIGITS);
 }
 
 Machine BuildMachine(World& world) {
@@ -107,8 +110,15 @@ Machine BuildMachine(World& world) {
     GameObject& tray = Parts::ObjectAt(world, "InputTray", &r, INPUT_TRAY_POSITION);
     Parts::Shape(Parts::ObjectAt(world, "InputTrayPlate", &tray.transform(), INPUT_TRAY_POSITION - Vec3(0, 0.01f, 0)), VisualShape::Box,
           {1.3f, 0.02f, 0.6f}, MACHINE_GREY);
-    Visual& left = Screen(world, "machineScreenLeft", r, p + Vec3(-0.19f, 0.95f, -0.24f), "0");
-    Visual& right = Screen(world, "machineScreenRight", r, p + Vec3(-0.19f, 0.95f, 0.24f), "100");
+    // The counts stand on a display raised behind the tray, above the bills' flight, so no bill
+    // ever passes in front of them.
+    Parts::Shape(Parts::ObjectAt(world, "DisplayPost", &r, p + Vec3(-1.35f, 1.45f, 0)), VisualShape::Box, {0.12f, 1.3f, 0.12f},
+                 MACHINE_DARK);
+    GameObject& display = Parts::ObjectAt(world, "MachineDisplay", &r, p + Vec3(-1.4f, 2.25f, 0));
+    display.transform().SetRotation(CameraRotation());
+    Parts::Shape(display, VisualShape::Box, {1.6f, 0.5f, 0.08f}, MACHINE_DARK);
+    Visual& left = Screen(world, "machineScreenLeft", r, p + Vec3(-1.34f, 2.25f, -0.37f), "0");
+    Visual& right = Screen(world, "machineScreenRight", r, p + Vec3(-1.34f, 2.25f, 0.37f), "100");
 
     platform::ParticleSettings sparkle = Parts::OneShotBurst(0.6f, 40);
     sparkle.startLifetimeMin = 0.6f;
@@ -161,7 +171,7 @@ platform::Image& AddImage(RectTransform& rt, Color color, const char* sprite, bo
 
 void BuildProgressBar(GameObject& root, DepositUIController::SceneData& data) {
     using platform::UiBuilder;
-    RectTransform& group = UiBuilder::CreateElement("countingProgress", root, {0, 120}, {DepositUIController::SIZE_OF_PROGRESSBAR, 60});
+    RectTransform& group = UiBuilder::CreateElement("countingProgress", root, {0, -760}, {DepositUIController::SIZE_OF_PROGRESSBAR, 60});
     RectTransform& barRect = UiBuilder::CreateStretched("countingMachineProgressBar", group.gameObject());
     AddImage(UiBuilder::CreateStretched("countingBackground", barRect.gameObject()), DARK, "bar");
     RectTransform& fillArea = UiBuilder::CreateStretched("countingFillArea", barRect.gameObject());
@@ -225,11 +235,13 @@ DepositUIController& BuildInterface(World& world) {
 
     BuildProgressBar(root, data);
 
-    RectTransform& hint = UiBuilder::CreateElement("hintTapAndHold", root, {0, -560}, {600, 300});
+    // Beside the machine, clear of the depositor above and the progress bar below.
+    RectTransform& hint = UiBuilder::CreateElement("hintTapAndHold", root, {250, -330}, {520, 300});
     RectTransform& hand = UiBuilder::CreateElement("hintHand", hint.gameObject(), {0, 40}, {160, 160});
     AddImage(hand, WHITE, "hand_press");
     hand.gameObject().AddComponent<platform::Animator>(TapAndHoldHintAnimation());
-    AddText(UiBuilder::CreateElement("textTapAndHold", hint.gameObject(), {0, -100}, {600, 90}), "TAP & HOLD", 64, WHITE);
+    AddText(UiBuilder::CreateElement("textTapAndHold", hint.gameObject(), {0, -100}, {520, 90}), "TAP & HOLD", 64, WHITE);
+    hint.gameObject().AddComponent<core::SceneHint>();
     hint.gameObject().SetActive(false);
     data.hintTapAndHold = &hint.gameObject();
 

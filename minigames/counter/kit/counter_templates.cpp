@@ -5,6 +5,7 @@
 #include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "minigames/counter/kit/customer.hpp"
 #include "minigames/counter/kit/customer_animator_controllers.hpp"
+#include "minigames/counter/kit/customer_face.hpp"
 #include "minigames/counter/kit/deposit_customer.hpp"
 #include "minigames/counter/kit/money_factory.hpp"
 #include "minigames/counter/kit/withdraw_customer.hpp"
@@ -56,19 +57,56 @@ constexpr std::array<SkinLook, CounterTemplates::CUSTOMER_SKIN_PATHS.size()> SKI
     {{0.35f, 0.35f, 0.40f, 1}, {0.76f, 0.57f, 0.42f, 1}, {0.60f, 0.60f, 0.62f, 1}},
 }};
 
-// A figure about 14 units tall with its animator at the root and a left hand that holds things.
+constexpr Color EYES{0.08f, 0.07f, 0.07f, 1};
+constexpr Color EYE_WHITES{0.97f, 0.97f, 0.95f, 1};
+constexpr Color MOUTH{0.45f, 0.10f, 0.12f, 1};
+
+// One arm from its shoulder: the sleeve hangs from the pivot and the hand sits on its end, so
+// whatever turns the arm or the figure, the hand stays on it.
+GameObject& BuildArm(World& world, Transform& skin, const char* name, const char* handName, float side, const SkinLook& look) {
+    GameObject& shoulder = CounterSceneParts::Object(world, name, &skin, {side * 2.45f, 8.6f, 0});
+    // A little away from the body and forward, as arms hang.
+    shoulder.transform().SetLocalEulerAngles({-8, 0, side * 7});
+    CounterSceneParts::Object(world, "Sleeve", &shoulder.transform(), {0, -2.3f, 0})
+        .AddComponent<Visual>(VisualShape::Capsule, Vec3(1.1f, 4.6f, 1.1f), look.shirt);
+    GameObject& hand = CounterSceneParts::Object(world, handName, &shoulder.transform(), {0, -4.75f, 0});
+    hand.AddComponent<Visual>(VisualShape::Sphere, Vec3(1.15f), look.skin);
+    return hand;
+}
+
+// A figure about 14 units tall with its animator at the root, two arms, a face that follows
+// its emotion, and a left hand that holds things.
 GameObject& BuildSkin(World& world, Transform* parent, std::size_t index) {
     const SkinLook& look = SKIN_LOOKS[index];
     GameObject& skin = world.CreateObject("Skin_" + std::to_string(index), parent);
     skin.AddComponent<platform::Animator>();
-    CounterSceneParts::Object(world, "Body", &skin.transform(), {0, 4.5f, 0}).AddComponent<Visual>(VisualShape::Capsule, Vec3(4, 9, 3), look.shirt);
-    GameObject& head = CounterSceneParts::Object(world, "Head", &skin.transform(), {0, 11, 0});
+    Transform& s = skin.transform();
+    CounterSceneParts::Object(world, "Body", &s, {0, 4.5f, 0}).AddComponent<Visual>(VisualShape::Capsule, Vec3(4, 9, 3), look.shirt);
+    GameObject& head = CounterSceneParts::Object(world, "Head", &s, {0, 11, 0});
     head.AddComponent<Visual>(VisualShape::Sphere, Vec3(3.2f), look.skin);
-    CounterSceneParts::Object(world, "Hair", &head.transform(), {0, 1.0f, -0.3f}).AddComponent<Visual>(VisualShape::Sphere, Vec3(3.0f, 1.6f, 3.0f), look.hair);
-    GameObject& arm = CounterSceneParts::Object(world, "Arm.L", &skin.transform(), {2.6f, 8, 0});
-    arm.AddComponent<Visual>(VisualShape::Capsule, Vec3(1.1f, 5, 1.1f), look.shirt);
-    GameObject& hand = CounterSceneParts::Object(world, "Hand.L", &arm.transform(), {0, -2.8f, 0.8f});
-    hand.AddComponent<Visual>(VisualShape::Sphere, Vec3(1.0f), look.skin);
+    Transform& h = head.transform();
+    CounterSceneParts::Object(world, "Hair", &h, {0, 1.0f, -0.3f}).AddComponent<Visual>(VisualShape::Sphere, Vec3(3.0f, 1.6f, 3.0f), look.hair);
+    // Flat shapes on the front of the head; the face component places them per expression.
+    auto part = [&](const char* name, Color color) -> Visual& {
+        return CounterSceneParts::Object(world, name, &h, {0, 0, 0}).AddComponent<Visual>(VisualShape::Sphere, Vec3(0.5f), color);
+    };
+    CustomerFace::Parts face;
+    face.eyeWhiteLeft = &part("EyeWhite.L", EYE_WHITES);
+    face.eyeWhiteRight = &part("EyeWhite.R", EYE_WHITES);
+    face.eyeLeft = &part("Eye.L", EYES);
+    face.eyeRight = &part("Eye.R", EYES);
+    face.browLeft = &part("Brow.L", look.hair);
+    face.browRight = &part("Brow.R", look.hair);
+    face.mouth = &part("Mouth", MOUTH);
+    face.mouthCover = &part("MouthCover", look.skin);
+    face.browLeft->SetShape(VisualShape::Box);
+    face.browRight->SetShape(VisualShape::Box);
+    CustomerFace& expression = skin.AddComponent<CustomerFace>();
+    expression.SetParts(face);
+    expression.SetExpression(CustomerFace::Expression::Neutral);
+
+    GameObject& hand = BuildArm(world, s, "Arm.L", "Hand.L", 1, look);
+    BuildArm(world, s, "Arm.R", "Hand.R", -1, look);
     GameObject& index1 = CounterSceneParts::Object(world, "Index.1.L", &hand.transform(), {0, 0, 0.4f});
     GameObject& index2 = CounterSceneParts::Object(world, "Index.2.L", &index1.transform(), {0, 0, 0.2f});
     CounterSceneParts::Object(world, "Index.3.L", &index2.transform(), {0, 0, 0.2f});

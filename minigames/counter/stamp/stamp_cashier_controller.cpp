@@ -1,6 +1,7 @@
 #include "minigames/counter/stamp/stamp_cashier_controller.hpp"
 
 #include "core/haptics/haptic_feedback_manager.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "minigames/counter/kit/bank_event_manager.hpp"
 #include "platform/animator/animator.hpp"
 #include "platform/camera/camera_shake.hpp"
@@ -43,6 +44,7 @@ void StampCashierController::ApplyStamp(bool approve) {
 
 void StampCashierController::OnStampApplied() {
     platform::CameraShaker::Instance().ShakeOnce(SHAKE_MAGNITUDE, SHAKE_ROUGHNESS, SHAKE_FADE_IN, SHAKE_FADE_OUT);
+    core::SoundManager::Play(platform::SoundCue::Stamp);
     if (BankEventManager* hub = BankEventManager::Instance()) hub->StampApplied.Raise(decision);
     core::HapticFeedbackManager::SetHapticImpact(core::ImpactType::Heavy);
 }

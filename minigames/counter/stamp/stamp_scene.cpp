@@ -113,8 +113,9 @@ Cards BuildCards(World& world) {
         Text3D(world, "CheckAmount", check.transform(), {-1.2f, -0.55f, -0.06f}, {1.6f, 0.5f, 0.01f}, "");
     Visual& letterD = Text3D(world, "LetterD", check.transform(), {-2.1f, 0.85f, -0.06f}, {0.4f, 0.4f, 0.01f}, "D");
     Visual& letterW = Text3D(world, "LetterW", check.transform(), {-2.1f, 0.85f, -0.06f}, {0.4f, 0.4f, 0.01f}, "W");
-    GameObject& mark = Parts::Object(world, "StampMark", &check.transform(), {1.4f, -0.3f, -0.07f});
-    Visual& markLook = Parts::Shape(mark, VisualShape::Quad, {1.7f, 1.0f, 0.01f}, {1, 1, 1, 1});
+    // Low on the right, beside the amount: the name stays readable under the stamp.
+    GameObject& mark = Parts::Object(world, "StampMark", &check.transform(), {1.5f, -0.58f, -0.07f});
+    Visual& markLook = Parts::Shape(mark, VisualShape::Quad, {1.6f, 0.9f, 0.01f}, {1, 1, 1, 1});
     markLook.SetMaterial(MAT_APPROVED);
     markLook.SetDrawOrder(3);
     markLook.SetLabelColor({1, 1, 1, 1});

@@ -183,7 +183,8 @@ Machine BuildMachine(World& world) {
     Parts::Shape(root, VisualShape::Box, MACHINE_SIZE, MACHINE_BODY);
     Parts::Shape(Parts::ObjectAt(world, "Canopy", &r, {MACHINE_X, MACHINE_SIZE.y - 0.6f, MACHINE_FRONT - 0.2f}), VisualShape::Box,
                  {MACHINE_SIZE.x + 0.4f, 1.2f, 3.2f}, MACHINE_TRIM);
-    Label(world, "CanopySign", &r, {MACHINE_X, MACHINE_SIZE.y - 0.55f, MACHINE_FRONT + 1.45f}, {2.4f, 0.8f, 0.01f}, "ATM", GOLD);
+    // Low on the canopy's front: the top of the picture would cut a taller sign.
+    Label(world, "CanopySign", &r, {MACHINE_X, MACHINE_SIZE.y - 0.85f, MACHINE_FRONT + 1.45f}, {2.0f, 0.6f, 0.01f}, "ATM", GOLD);
     Parts::Shape(Parts::ObjectAt(world, "ScreenBezel", &r, {SCREEN_CENTER.x, SCREEN_CENTER.y, MACHINE_FRONT + 0.01f}),
                  VisualShape::Box, {SCREEN_SIZE.x + 0.3f, SCREEN_SIZE.y + 0.3f, 0.06f}, MACHINE_TRIM);
     Parts::Shape(Parts::ObjectAt(world, "ScreenGlass", &r, SCREEN_CENTER + Vec3(0, 0, 0.03f)), VisualShape::Quad,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/sound/particle_sound.hpp"
 #include "minigames/puzzle/coinsort/bowl_controller.hpp"
 #include "minigames/puzzle/coinsort/bowl_slot.hpp"
 #include "minigames/puzzle/coinsort/coin_factory.hpp"
@@ -485,7 +486,10 @@ platform::ParticleSystem& BuildConfetti(World& world) {
     confetti.startColor = {1.0f, 0.85f, 0.25f, 1};
     confetti.gravityModifier = 0.5f;
     confetti.spreadAngle = 45;
-    return Object(world, "CoinSortConfetti", nullptr, {0, 0.6f, 0.3f}).AddComponent<platform::ParticleSystem>(confetti);
+    GameObject& burst = Object(world, "CoinSortConfetti", nullptr, {0, 0.6f, 0.3f});
+    auto& effect = burst.AddComponent<platform::ParticleSystem>(confetti);
+    burst.AddComponent<core::ParticleSound>(platform::SoundCue::Confetti);
+    return effect;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/sound/particle_sound.hpp"
 #include "minigames/kit/scene_parts.hpp"
 #include "minigames/puzzle/vault/lock_controller.hpp"
 #include "minigames/puzzle/vault/vault_animator_controllers.hpp"
@@ -301,7 +302,9 @@ void BuildVaultUnlockScene(World& world) {
     confetti.gravityModifier = 0.5f;
     confetti.spreadAngle = 45;
     confetti.direction = {0, 1, -0.4f};
-    auto& effect = Parts::Object(world, "Confetti", nullptr, {0, DOOR_CENTER_Y + 1.0f, -1.2f}).AddComponent<platform::ParticleSystem>(confetti);
+    platform::GameObject& burst = Parts::Object(world, "Confetti", nullptr, {0, DOOR_CENTER_Y + 1.0f, -1.2f});
+    auto& effect = burst.AddComponent<platform::ParticleSystem>(confetti);
+    burst.AddComponent<core::ParticleSound>(platform::SoundCue::Confetti);
 
     // Last: it picks and switches on the lock as it is made.
     VaultUnlockController::SceneData data{door.animator, door.lock4, door.lock5, &camera, &effect,

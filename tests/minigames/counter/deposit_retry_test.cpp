@@ -39,9 +39,11 @@ TEST_P(DepositRetry, ServesTheSameCustomerAgainWithOneHundredFreshBills) {
     CountTo(c.counted);
     ASSERT_TRUE(FailPageShown());
     EXPECT_EQ(ui().iconBar().IconColor(0), RED);
+    EXPECT_EQ(Shown("hintTapAndHold"), nullptr) << "the hint does not talk through the failure page";
 
     PressRetry();
     EXPECT_FALSE(FailPageShown());
+    EXPECT_NE(Shown("hintTapAndHold"), nullptr);
     EXPECT_EQ(Retry().transform().localScale().x, 0.0f);
     EXPECT_EQ(Count("TaskFailedScreenHidden"), 1);
     EXPECT_FALSE(cashier().listening()) << "the tap on retry is no count";

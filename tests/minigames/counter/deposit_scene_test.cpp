@@ -3,6 +3,7 @@
 #include "deposit_fixture.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/edges/recording_haptics.hpp"
+#include "platform/edges/recording_sounds.hpp"
 #include "platform/particles/particle_system.hpp"
 
 using namespace deposittest;
@@ -42,6 +43,7 @@ TEST_F(DepositTest, WhenTheLastCustomerHasLeftTheTaskCompletesASecondLater) {
         CountTo(machine().totalAmount());
     }
     ASSERT_TRUE(RunUntil([&] { return confetti->isPlaying(); }, 10));
+    EXPECT_EQ(platform::Edges::recordingSounds()->count(platform::SoundCue::Confetti), 1) << "the burst is heard";
     EXPECT_EQ(Count("TaskCompleted"), 0);
     const auto& haptics = platform::Edges::recordingHaptics()->records();
     ASSERT_FALSE(haptics.empty());
@@ -50,6 +52,7 @@ TEST_F(DepositTest, WhenTheLastCustomerHasLeftTheTaskCompletesASecondLater) {
     EXPECT_EQ(Count("TaskCompleted"), 0);
     Seconds(0.2);
     EXPECT_EQ(Count("TaskCompleted"), 1);
+    EXPECT_EQ(Shown("hintTapAndHold"), nullptr) << "the game-end page is not talked through";
     EXPECT_EQ(queue().servedCustomerCount(), 2);
     EXPECT_EQ(Count("TaskFailedScreenShown"), 0);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});

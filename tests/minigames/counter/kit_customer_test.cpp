@@ -3,12 +3,15 @@
 
 #include "kit_fixture.hpp"
 #include "minigames/counter/kit/customer.hpp"
+#include "core/helpers/extension_methods.hpp"
+#include "minigames/counter/kit/customer_face.hpp"
 #include "minigames/counter/kit/customer_factory.hpp"
 #include "minigames/counter/kit/deposit_customer.hpp"
 #include "minigames/counter/kit/money_factory.hpp"
 #include "minigames/counter/kit/withdraw_customer.hpp"
 #include "platform/animator/animator.hpp"
 #include "platform/camera/camera.hpp"
+#include "platform/render/visual.hpp"
 #include "platform/resources/resources.hpp"
 
 using counter::Customer;
@@ -251,6 +254,72 @@ TEST_F(CustomerTest, AMissingTemplateIsOneLogLineAndNoCustomer) {
     platform::Resources::RemoveTemplate(CustomerFactory::ROBBERY_CUSTOMER_PREFAB_PATH);
     EXPECT_EQ(factory.CreateRobberyCustomer(), nullptr);
     EXPECT_TRUE(platform::Log::Contains("Robbery/Prefabs/Customer"));
+}
+
+}  // namespace
+
+namespace {
+
+using counter::CustomerFace;
+using Expression = counter::CustomerFace::Expression;
+
+struct FaceCase {
+    const char* state;
+    Expression before, after;
+};
+
+TEST(CustomerFaceTest, TheFaceFollowsTheEmotionAndItsAfterFeeling) {
+    const FaceCase cases[] = {
+        {"Approved", Expression::Neutral, Expression::Happy}, {"Rejected", Expression::Bored, Expression::Angry},
+        {"Bored", Expression::Neutral, Expression::Bored},     {"Idle", Expression::Angry, Expression::Sad},
+        {"Walk", Expression::Sad, Expression::Sad},            {"Walk", Expression::Happy, Expression::Happy},
+        {"Walk", Expression::Bored, Expression::Neutral},      {"Idle", Expression::Neutral, Expression::Neutral},
+        {"Cheer2", Expression::Neutral, Expression::Happy},    {"Sweep", Expression::Neutral, Expression::Neutral},
+    };
+    for (const FaceCase& c : cases)
+        EXPECT_EQ(CustomerFace::ForState(c.state, c.before), c.after) << c.state << " after " << static_cast<int>(c.before);
+}
+
+// Through every state of the customer's animation, walking to the exit included, each hand
+// sits on the end of its sleeve, and the face shows the emotion played.
+TEST_F(CustomerTest, HandsStayOnTheArmsAndTheFaceShowsTheEmotion) {
+    Customer& c = Hall(ProcessType::Withdraw);
+    Frame();
+    auto* face = c.animator()->gameObject().GetComponent<CustomerFace>();
+    ASSERT_NE(face, nullptr);
+    auto handOnArm = [&](const char* arm, const char* hand) {
+        platform::Transform* shoulder = core::ExtensionMethods::FindChildByRecursion(c.skinParent(), arm);
+        platform::Transform* h = core::ExtensionMethods::FindChildByRecursion(c.skinParent(), hand);
+        if (!shoulder || !h) return false;
+        const platform::Transform* sleeve = shoulder->Find("Sleeve");
+        const auto* look = sleeve ? sleeve->gameObject().GetComponent<platform::Visual>() : nullptr;
+        if (!look) return false;
+        // The sleeve's lower end, where the hand belongs.
+        const Vec3 end = sleeve->position() - sleeve->up() * (look->size().y * 0.5f);
+        return glm::length(h->position() - end) < 0.5f;
+    };
+    const std::pair<counter::CustomerAnimationState, Expression> emotions[] = {
+        {counter::CustomerAnimationState::Bored, Expression::Bored},
+        {counter::CustomerAnimationState::Approved, Expression::Happy},
+        {counter::CustomerAnimationState::Rejected, Expression::Angry},
+    };
+    for (const auto& [state, expression] : emotions) {
+        c.SetAnimationState(state);
+        for (int frame = 0; frame < 90; ++frame) {
+            Frame();
+            ASSERT_TRUE(handOnArm("Arm.L", "Hand.L")) << "frame " << frame;
+            ASSERT_TRUE(handOnArm("Arm.R", "Hand.R")) << "frame " << frame;
+        }
+        EXPECT_EQ(face->expression(), expression == Expression::Angry ? Expression::Sad : expression)
+            << "after the emotion's clip the face keeps its after-feeling";
+    }
+    c.MoveToExit();
+    for (int frame = 0; frame < 60; ++frame) {  // it is gone once it reaches the exit
+        Frame();
+        ASSERT_TRUE(handOnArm("Arm.L", "Hand.L")) << "walking, frame " << frame;
+        ASSERT_GT(core::ExtensionMethods::FindChildByRecursion(c.skinParent(), "Hand.L")->position().y, 2.5f);
+    }
+    EXPECT_EQ(face->expression(), Expression::Sad) << "a rejected customer leaves sad";
 }
 
 }  // namespace

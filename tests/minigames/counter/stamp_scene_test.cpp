@@ -3,6 +3,8 @@
 
 #include "platform/animator/animator.hpp"
 #include "platform/camera/camera_shake.hpp"
+#include "platform/edges/edges.hpp"
+#include "platform/edges/recording_sounds.hpp"
 #include "stamp_fixture.hpp"
 
 using namespace stamptest;
@@ -161,6 +163,7 @@ TEST_F(StampRound, UpAndDownSwipesDecideNothing) {
 
 TEST_F(StampRound, TheStampCallsForTheShakeAndTheCardsShrinkASecondLater) {
     BuildRound(true);
+    const int stampsHeard = platform::Edges::recordingSounds()->count(platform::SoundCue::Stamp);
     SwipeGesture(false);
     ASSERT_TRUE(RunUntil([&] { return world.Find("StampMark") != nullptr; }, 2));
     const auto& shakes = platform::CameraShaker::Instance().shakes();
@@ -169,6 +172,7 @@ TEST_F(StampRound, TheStampCallsForTheShakeAndTheCardsShrinkASecondLater) {
     EXPECT_EQ(shakes[0].roughness, 4);
     EXPECT_FLOAT_EQ(shakes[0].fadeInTime, 0.3f);
     EXPECT_FLOAT_EQ(shakes[0].fadeOutTime, 0.3f);
+    EXPECT_EQ(platform::Edges::recordingSounds()->count(platform::SoundCue::Stamp), stampsHeard + 1) << "the stamp is heard landing";
     EXPECT_EQ(Visual("StampMark").materialName(), "StampRejected");
     EXPECT_EQ(Visual("StampMark").label(), "REJECTED");
     Seconds(0.9);
