@@ -15,6 +15,8 @@ namespace platform {
 //    or removed during a raise take effect from the next raise.
 //  - An entry whose Subscription ended is never called again, not even by a raise in progress,
 //    because its owner may be gone.
+//  - Adding and removing cost the same whatever the number of listeners; removed places are
+//    reused, so a warm event allocates nothing for a listener that fits std::function.
 template <class... Args>
 class Event {
 public:
@@ -41,84 +43,127 @@ public:
     void Remove(Key key) { _state->RemoveLatest(key); }
 
     void Raise(Args... args) {
-        if (_state->entries.empty()) return;
+        if (_state->order.empty()) return;
         auto keep = _state;  // a listener may destroy this event's owner mid-raise
         keep->Raise(args...);
     }
     void operator()(Args... args) { Raise(args...); }
 
-    std::size_t ListenerCount() const { return _state->LiveCount(); }
+    std::size_t ListenerCount() const { return _state->live; }
 
 private:
-    struct Entry {
-        std::uint64_t id;
-        Key key;
+    // A listener's place. Places are reused, so a token names one by index and generation;
+    // one that has ended is only freed when the order is compacted, never during a raise.
+    struct Slot {
         Callback cb;
-        std::uint64_t removedAt = 0;  // serial of the removal; raises begun before it still call
+        Key key;
+        std::uint32_t index = 0;
+        std::uint32_t generation = 1;
+        std::uint64_t removedAt = 0;  // serial of a keyed removal; raises begun before it still call
+        bool inOrder = false;         // listed in `order` (live or waiting for compaction)
+        bool live = false;            // neither removed nor dropped
         bool dead = false;            // token ended: never call
     };
 
     struct State final : ListenerList {
-        std::vector<std::unique_ptr<Entry>> entries;
-        std::uint64_t nextId = 1;
+        std::vector<std::unique_ptr<Slot>> slots;  // stable addresses: a listener may add others mid-call
+        std::vector<std::uint32_t> freeSlots;
+        std::vector<Slot*> order;  // slots in the order added, retired ones until compaction
+        std::vector<Slot*> retiredMidRaise;
+        std::size_t live = 0;
+        std::size_t retired = 0;  // retired slots still in `order`
         std::uint64_t serial = 0;
         int raising = 0;
-        bool needsCompact = false;
+
+        static std::uint64_t Id(const Slot& s) { return (static_cast<std::uint64_t>(s.generation) << 32) | s.index; }
 
         std::uint64_t Append(Key key, Callback cb) {
-            std::uint64_t id = nextId++;
-            entries.push_back(std::make_unique<Entry>(Entry{id, key, std::move(cb)}));
-            return id;
+            std::uint32_t index;
+            if (!freeSlots.empty()) {
+                index = freeSlots.back();
+                freeSlots.pop_back();
+            } else {
+                index = static_cast<std::uint32_t>(slots.size());
+                slots.push_back(std::make_unique<Slot>());
+                slots.back()->index = index;
+            }
+            Slot& s = *slots[index];
+            s.cb = std::move(cb);
+            s.key = key;
+            s.removedAt = 0;
+            s.inOrder = s.live = true;
+            s.dead = false;
+            order.push_back(&s);
+            ++live;
+            return Id(s);
         }
-        bool Live(const Entry& e) const { return !e.dead && e.removedAt == 0; }
         void RemoveLatest(Key key) {
-            for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-                Entry& e = **it;
-                if (Live(e) && e.key == key) {
-                    e.removedAt = ++serial;
-                    Retire();
+            for (auto it = order.rbegin(); it != order.rend(); ++it) {
+                Slot& s = **it;
+                if (s.live && s.key == key) {
+                    s.removedAt = ++serial;
+                    Retire(s);
                     return;
                 }
             }
         }
         void Drop(std::uint64_t id) override {
-            for (auto& e : entries) {
-                if (e->id == id) {
-                    e->dead = true;
-                    Retire();
-                    return;
-                }
+            const auto index = static_cast<std::uint32_t>(id & 0xffffffffu);
+            if (index >= slots.size()) return;
+            Slot& s = *slots[index];
+            if (!s.inOrder || s.dead || Id(s) != id) return;
+            s.dead = true;
+            if (s.live) Retire(s);
+        }
+        // Out of the list from now on; its callback ends at once unless a raise may be in it.
+        void Retire(Slot& s) {
+            s.live = false;
+            --live;
+            ++retired;
+            if (raising > 0) {
+                retiredMidRaise.push_back(&s);
+                return;
             }
+            s.cb = nullptr;
+            MaybeCompact();
         }
-        void Retire() {
-            if (raising > 0) needsCompact = true;
-            else Compact();
-        }
-        void Compact() {
-            std::erase_if(entries, [this](const std::unique_ptr<Entry>& e) { return !Live(*e); });
-            needsCompact = false;
+        // Compacting costs the list's length and waits for as many retirements: constant per removal.
+        void MaybeCompact() {
+            if (raising > 0 || retired * 2 < order.size()) return;
+            std::size_t kept = 0;
+            for (Slot* slot : order) {
+                Slot& s = *slot;
+                if (s.live) {
+                    order[kept++] = slot;
+                    continue;
+                }
+                s.cb = nullptr;
+                s.inOrder = false;
+                ++s.generation;
+                freeSlots.push_back(s.index);
+            }
+            order.resize(kept);
+            retired = 0;
         }
         void Raise(Args... args) {
-            const std::size_t count = entries.size();
+            const std::size_t count = order.size();
             if (count == 0) return;
             const std::uint64_t start = ++serial;
             ++raising;
             struct Guard {
                 State* s;
                 ~Guard() {
-                    if (--s->raising == 0 && s->needsCompact) s->Compact();
+                    if (--s->raising > 0) return;
+                    for (Slot* slot : s->retiredMidRaise) slot->cb = nullptr;
+                    s->retiredMidRaise.clear();
+                    s->MaybeCompact();
                 }
             } guard{this};
-            for (std::size_t i = 0; i < count && i < entries.size(); ++i) {
-                Entry* e = entries[i].get();
-                if (e->dead || (e->removedAt != 0 && e->removedAt < start)) continue;
-                e->cb(args...);
+            for (std::size_t i = 0; i < count; ++i) {
+                Slot& e = *order[i];
+                if (e.dead || (!e.live && e.removedAt < start)) continue;
+                e.cb(args...);
             }
-        }
-        std::size_t LiveCount() const {
-            std::size_t n = 0;
-            for (auto& e : entries) n += Live(*e) ? 1 : 0;
-            return n;
         }
     };
 
