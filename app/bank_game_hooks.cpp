@@ -19,6 +19,14 @@
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
+#include "minigames/desk/robbery/robbery_player.hpp"
+#include "minigames/desk/robbery/robbery_scene.hpp"
+#include "minigames/puzzle/letitrain/let_it_rain_player.hpp"
+#include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
+#include "minigames/puzzle/pattern/pattern_drawing_player.hpp"
+#include "minigames/puzzle/pattern/pattern_drawing_scene.hpp"
+#include "minigames/puzzle/vault/vault_player.hpp"
+#include "minigames/puzzle/vault/vault_scene.hpp"
 #include "services/ads/local_ad_network.hpp"
 #include "services/remote/local_remote_config.hpp"
 #include "services/services.hpp"
@@ -34,7 +42,11 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Stamp, &counter::BuildStampScene, &counter::MakeStampPlayer},
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
+        {core::GameType::PatternDrawing, &puzzle::BuildPatternDrawingScene, &puzzle::MakePatternDrawingPlayer},
+        {core::GameType::VaultUnlock, &puzzle::BuildVaultUnlockScene, &puzzle::MakeVaultPlayer},
+        {core::GameType::Robbery, &desk::BuildRobberyScene, &desk::MakeRobberyPlayer},
         {core::GameType::Upgrade, &upgrades::BuildUpgradeScene, &upgrades::MakeUpgradePlayer},
+        {core::GameType::LetItRain, &puzzle::BuildLetItRainScene, &puzzle::MakeLetItRainPlayer},
     };
 }
 

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "app/ui_probe.hpp"
+#include "core/flow/game_controller.hpp"
+#include "core/schedule/task_controller.hpp"
 #include "platform/edges/edges.hpp"
 #include "platform/edges/recording_haptics.hpp"
 #include "platform/log/log.hpp"
@@ -113,11 +115,21 @@ void Monkey::Restart(bool orderly) {
 }
 
 void Monkey::StartNewPlayer() {
+    // Days of the first loop whose scene this build holds, the bonus day included.
+    std::vector<int> playable;
+    const auto& names = core::GameController::DefaultGameType2SceneName();
+    const auto& firstLoop = core::TaskController::FirstLoopTasks();
+    for (int i = 0; i < SCHEDULE_DAYS; ++i) {
+        const core::GameType task = i < static_cast<int>(firstLoop.size()) ? firstLoop[static_cast<std::size_t>(i)]
+                                                                          : core::GameType::LetItRain;
+        if (auto it = names.find(task); it != names.end() && _session->world().scenes().Has(it->second)) playable.push_back(i);
+    }
     _session->Quit();
     _session.reset();
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(_config.dataDir, ec))
         if (entry.path().filename().string().rfind("prefs.sqlite", 0) == 0) std::filesystem::remove(entry.path(), ec);
+    if (!playable.empty()) SeedPlayer(playable[static_cast<std::size_t>(Below(static_cast<int>(playable.size())))]);
     _session = std::make_unique<Session>(_config, _factory, _launches + 1);
     ++_launches;
     ++_newPlayers;
@@ -127,6 +139,23 @@ void Monkey::StartNewPlayer() {
     _seen = Look();
     _claimsOnThisPage = 0;
     _framesQuiet = 0;
+}
+
+void Monkey::SeedPlayer(int dayIndex) {
+    // Now and then a player of a later schedule: promoted, at a later difficulty step.
+    const int schedule = Below(3) == 0 ? 1 + Below(4) : 0;
+    platform::PreferenceStore store;
+    if (!store.Open(_config.dataDir)) return;
+    store.SetInt("DayIndex", dayIndex);
+    store.SetInt("FirstLoop", schedule == 0 ? 1 : 0);
+    Json record;
+    record["Day"] = schedule * SCHEDULE_DAYS + dayIndex + 1;
+    record["LastDifficultyIndex"] = std::min(schedule, 3);
+    record["PromotionLevel"] = schedule + 1;
+    record["Currency"] = Below(5000);
+    store.SetString("KEY_UserData", record.dump());
+    store.Flush();
+    Note("a new player on day " + record["Day"].dump());
 }
 
 void Monkey::Do(Kind kind) {

@@ -51,6 +51,8 @@ private:
     void Restart(bool orderly);
     // The build lacks the next task's scene: play on as a new player.
     void StartNewPlayer();
+    // Writes a save whose next task is that day of the schedule.
+    void SeedPlayer(int dayIndex);
     bool OwesTaskReward();
 
     platform::Vec2 RandomPoint();

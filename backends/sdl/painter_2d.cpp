@@ -114,7 +114,8 @@ void Painter2D::FillShape(const PixelQuad& q, const ShapeStyle& style, Pixel col
                 const float cover = Overlap(fx, fx + 1.0f, xa, xb);
                 if (cover >= 0.999f && x < xEnd) {
                     // The whole middle of the span at once.
-                    const int last = std::max(x, static_cast<int>(std::floor(xb)) - 1);
+                    // Never past the target's edge, where a span that runs off it is cut.
+                    const int last = std::max(x, std::min(static_cast<int>(std::floor(xb)) - 1, xEnd));
                     if (style.sectorStart && std::fabs(style.sectorSweep) < 360.0f) {
                         for (; x <= last; ++x)
                             if (InSector(style, (static_cast<float>(x) + 0.5f - q.origin.x) * xDir, ly, w, h))

@@ -21,6 +21,10 @@ SpriteLook SpriteLook::For(std::string_view sprite) {
         look.shape = ShapeKind::Ellipse;
         look.emblem = Emblem::Glyph;
         look.glyph = "\xE2\x9A\x99";  // gear
+    } else if (Has(sprite, "skull")) {
+        look.shape = ShapeKind::Ellipse;
+        look.emblem = Emblem::Glyph;
+        look.glyph = "\xE2\x98\xA0";  // skull and crossbones
     } else if (Has(sprite, "hand")) {
         look.emblem = Emblem::Glyph;
         look.glyph = "\xE2\x98\x9D";  // pointing finger

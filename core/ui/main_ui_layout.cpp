@@ -184,6 +184,8 @@ void BuildGameEndPage(GameObject& canvas, MainUiElements& e) {
 
     GameObject& bonus = Panel("bonusPage", page);
     e.bonusPage = &bonus;
+    // The amount stands over the still-loaded scene, a busy crowd: a dim plate keeps it legible.
+    AddImage(Element("bonusBackground", bonus, {0, -20}, {640, 440}), DIM, "panel").SetRaycastTarget(false);
     RectTransform& stack = Element("bonusMoneyStackImage", bonus, {0, 60}, {360, 220});
     AddImage(stack, GREEN, "money_stack");
     e.bonusMoneyStackImage = &stack.gameObject();

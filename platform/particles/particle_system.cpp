@@ -7,6 +7,7 @@
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_recorder.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/random/random.hpp"
 
@@ -189,6 +190,8 @@ void ParticleSystem::Simulate(float dt) {
     }
 
     const Vec3 g = Physics::GRAVITY * s.gravityModifier;
+    // The colliders as they stand at this step; none are looked at without a layer to hit.
+    _obstacles.Gather(gameObject().world(), _particles.empty() ? LayerMask::Nothing() : s.collisionLayers);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _particles.size(); ++i) {
         Particle p = _particles[i];
@@ -197,8 +200,20 @@ void ParticleSystem::Simulate(float dt) {
         bool alive = p.age < p.lifetime;
         if (!p.landed && t > 0) {
             Vec3 next = p.position + p.velocity * t + 0.5f * g * t * t;
-            if (s.collidesWithGround && p.position.y >= s.groundHeight && next.y < s.groundHeight) {
-                float at = LandingTime(p.position.y - s.groundHeight, p.velocity.y, g.y, t);
+            const bool crossesGround = s.collidesWithGround && p.position.y >= s.groundHeight && next.y < s.groundHeight;
+            const float groundAt = crossesGround ? LandingTime(p.position.y - s.groundHeight, p.velocity.y, g.y, t) : t;
+            ParticleObstacles::Contact contact;
+            if (!_obstacles.empty() && _obstacles.FirstContact(p.position, next, contact) &&
+                (!crossesGround || contact.fraction * t <= groundAt)) {
+                const float at = contact.fraction * t;
+                ParticleHit hit{contact.point, p.velocity + g * at, contact.collider, contact.normal};
+                _strikes.push_back({hit, contact.collider});
+                if (s.dieOnCollision) alive = false;
+                p.position = hit.point;
+                p.velocity = Vec3(0);
+                p.landed = true;
+            } else if (crossesGround) {
+                const float at = groundAt;
                 ParticleHit hit{p.position + p.velocity * at + 0.5f * g * at * at, p.velocity + g * at};
                 hit.point.y = s.groundHeight;
                 _hits.push_back(hit);
@@ -216,16 +231,33 @@ void ParticleSystem::Simulate(float dt) {
     _particles.resize(kept);
     if (_playing && !_emitting && _particles.empty()) _playing = false;
 
+    Ref<ParticleSystem> self = this;
+    if (!_strikes.empty()) {
+        RaiseStrikes(self);
+        if (!self) return;  // a listener took the emitter away
+    }
     if (_hits.empty()) return;
     std::vector<ParticleHit> hits;
     hits.swap(_hits);
-    Ref<ParticleSystem> self = this;
     for (const ParticleHit& h : hits) {
         groundHit.Raise(h);
         if (!self) return;  // a listener took the emitter away
     }
     hits.clear();
     _hits.swap(hits);  // keep the storage for the next landing
+}
+
+void ParticleSystem::RaiseStrikes(Ref<ParticleSystem> self) {
+    std::vector<Strike> strikes;
+    strikes.swap(_strikes);
+    for (Strike& strike : strikes) {
+        // A collider taken away by an earlier listener is reported as gone.
+        strike.hit.collider = strike.collider.Get();
+        colliderHit.Raise(strike.hit);
+        if (!self) return;
+    }
+    strikes.clear();
+    _strikes.swap(strikes);  // keep the storage for the next step
 }
 
 }  // namespace platform

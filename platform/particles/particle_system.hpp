@@ -5,6 +5,8 @@
 #include "platform/event/event.hpp"
 #include "platform/math/math.hpp"
 #include "platform/object/component.hpp"
+#include "platform/particles/particle_obstacles.hpp"
+#include "platform/physics/layers.hpp"
 
 namespace platform {
 
@@ -19,10 +21,14 @@ struct Particle {
     bool landed = false;  // lying on the ground plane
 };
 
-// Where a particle came down on the ground plane.
+// Where a particle came down on the ground plane, or ran into a collider.
 struct ParticleHit {
     Vec3 point{0, 0, 0};
     Vec3 velocity{0, 0, 0};
+    // What it hit, valid while the hit is reported; null for the ground plane.
+    Collider* collider = nullptr;
+    // The surface's outward normal at the point (up for the ground).
+    Vec3 normal{0, 1, 0};
 };
 
 enum class ParticleAction { Play, Stop, Emit, Clear };
@@ -53,13 +59,18 @@ struct ParticleSettings {
     bool collidesWithGround = false;
     float groundHeight = 0;        // world y of the ground plane
     bool dieOnGroundHit = true;    // otherwise it lies where it landed until its life ends
+    // Solid 3D colliders on these layers stop particles as well (triggers and 2D boxes do not).
+    LayerMask collisionLayers = LayerMask::Nothing();
+    bool dieOnCollision = true;    // otherwise it rests where it struck until its life ends
     int maxParticles = 1000;
 };
 
 // Ballistic points: Play starts a cycle of emission, Emit adds points at once, and every live
 // point flies with gravity until its lifetime ends or it lands on the ground plane, which is
-// reported through `groundHit` with the exact landing point. Spread and ranges draw from the
-// game's random source. Simulated in Update on game time.
+// reported through `groundHit` with the exact landing point. Points also strike the colliders
+// on `collisionLayers` (each step's path taken as straight), reported through `colliderHit`
+// with the point on the surface; whichever a point meets first stops it. Spread and ranges
+// draw from the game's random source. Simulated in Update on game time.
 class ParticleSystem final : public Component {
 public:
     explicit ParticleSystem(const ParticleSettings& settings = {});
@@ -87,6 +98,7 @@ public:
     void ClearRecords() { _records.clear(); }
 
     Event<const ParticleHit&> groundHit;
+    Event<const ParticleHit&> colliderHit;
 
     // One step of `dt` seconds (Update does this with the frame's game time).
     void Simulate(float dt);
@@ -98,10 +110,18 @@ protected:
 private:
     void Spawn(int count);
     void Note(ParticleAction action, int count);
+    void RaiseStrikes(Ref<ParticleSystem> self);
 
     ParticleSettings _settings;
     std::vector<Particle> _particles;
     std::vector<ParticleHit> _hits;  // landed this step, raised once the step is done
+    // Struck a collider this step; the collider is held weakly until the hit is raised.
+    struct Strike {
+        ParticleHit hit;
+        Ref<Collider> collider;
+    };
+    std::vector<Strike> _strikes;
+    ParticleObstacles _obstacles;
     std::vector<ParticleRecord> _records;
     float _time = 0;
     float _emitCarry = 0;

@@ -40,7 +40,10 @@ bool TriggerSystem::Touching(Collider& a, Collider& b) {
 
 void TriggerSystem::Notify(Collider& receiver, Collider& other, bool enter) {
     // Handlers may add, remove or destroy components: call a snapshot, skipping the departed.
-    std::vector<Ref<Component>> targets;
+    // The snapshot's storage is taken for the call and given back, so an edge costs no
+    // allocation once warm, and a call made from inside a handler still has a list of its own.
+    std::vector<Ref<Component>> targets = std::move(_notifyTargets);
+    targets.clear();
     for (auto& c : receiver.gameObject().components()) targets.emplace_back(c.get());
     for (Ref<Component>& ref : targets) {
         Component* c = ref.Get();
@@ -48,6 +51,7 @@ void TriggerSystem::Notify(Collider& receiver, Collider& other, bool enter) {
         if (enter) c->OnTriggerEnter(other);
         else c->OnTriggerExit(other);
     }
+    _notifyTargets = std::move(targets);
 }
 
 void TriggerSystem::OnPhase(FramePhase phase, World& world) {

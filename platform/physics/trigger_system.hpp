@@ -29,13 +29,14 @@ private:
     };
     static std::uint64_t KeyOf(const Collider& a, const Collider& b);
     static bool Touching(Collider& a, Collider& b);
-    static void Notify(Collider& receiver, Collider& other, bool enter);
+    void Notify(Collider& receiver, Collider& other, bool enter);
     static bool Contains(const std::vector<std::uint64_t>& sortedKeys, std::uint64_t key);
 
     std::vector<Pair> _current;  // in the order the overlaps were found
     std::vector<Pair> _next;
     std::vector<Collider*> _live;
     std::vector<std::uint64_t> _currentKeys, _nextKeys;  // sorted, for lookups
+    std::vector<Ref<Component>> _notifyTargets;            // kept between edges: they allocate nothing
 };
 
 }  // namespace platform

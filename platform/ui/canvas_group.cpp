@@ -9,8 +9,10 @@ template <class F>
 void ForEachGroup(const GameObject& g, F&& visit) {
     for (const Transform* t = &g.transform(); t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* cg : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!cg->enabled()) continue;
+        // Straight over the components: every touch and every drawn graphic asks this.
+        for (const auto& c : t->gameObject().components()) {
+            auto* cg = dynamic_cast<CanvasGroup*>(c.get());
+            if (!cg || cg->destroyPending() || !cg->enabled()) continue;
             if (!visit(*cg)) return;
             stop |= cg->ignoreParentGroups();
         }

@@ -59,12 +59,16 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
 // its whole subtree, as the anchors promise; parents are restored before their children.
 template <class F>
 void RectTransform::ChangeKeepingLayout(F&& change) {
+    // One list kept for every change, used as a stack: a box resized every frame (a row
+    // collapsing in a list) allocates nothing once it has grown.
+    static std::vector<std::pair<RectTransform*, Vec2>> below;
+    const std::size_t first = below.size();
     Vec2 own = anchoredPosition();
-    std::vector<std::pair<RectTransform*, Vec2>> below;
     CollectDescendants(transform(), below);
     change();
     SetAnchoredPosition(own);
-    for (auto& [rt, pos] : below) rt->SetAnchoredPosition(pos);
+    for (std::size_t i = first; i < below.size(); ++i) below[i].first->SetAnchoredPosition(below[i].second);
+    below.resize(first);
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {

@@ -16,16 +16,29 @@ void Collect(const GameObject& g, std::vector<Graphic*>& out) {
     for (Transform* child : g.transform().children()) Collect(child->gameObject(), out);
 }
 
+// Every active graphic in draw order into scratch.order, without allocating once warm.
+void FillDrawOrder(const World& world, UiRaycaster::Scratch& scratch) {
+    scratch.roots.clear();
+    scratch.order.clear();
+    for (GameObject* g : world.objects()) {
+        if (!g || g->destroyPending() || !g->activeInHierarchy()) continue;
+        for (const auto& comp : g->components())
+            if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && !c->destroyPending() && c->enabled() && c->isRootCanvas())
+                scratch.roots.push_back(c);
+    }
+    // Stable by sort order (a few canvases: an insertion sort needs no buffer).
+    for (std::size_t i = 1; i < scratch.roots.size(); ++i)
+        for (std::size_t j = i; j > 0 && scratch.roots[j - 1]->sortOrder() > scratch.roots[j]->sortOrder(); --j)
+            std::swap(scratch.roots[j - 1], scratch.roots[j]);
+    for (Canvas* c : scratch.roots) Collect(c->gameObject(), scratch.order);
+}
+
 }  // namespace
 
 std::vector<Graphic*> UiRaycaster::DrawOrder(const World& world) {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder() < b->sortOrder(); });
-    std::vector<Graphic*> out;
-    for (Canvas* c : roots) Collect(c->gameObject(), out);
-    return out;
+    Scratch scratch;
+    FillDrawOrder(world, scratch);
+    return std::move(scratch.order);
 }
 
 bool UiRaycaster::CatchesTouches(const Graphic& g) {
@@ -39,6 +52,15 @@ std::vector<Graphic*> UiRaycaster::RaycastAll(const World& world, Vec2 screenPoi
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (CatchesTouches(**it) && (*it)->rectTransform().ContainsScreenPoint(screenPoint)) hits.push_back(*it);
     return hits;
+}
+
+void UiRaycaster::RaycastAll(const World& world, Vec2 screenPoint, std::vector<Graphic*>& hits, Scratch& scratch) {
+    FillDrawOrder(world, scratch);
+    hits.clear();
+    for (auto it = scratch.order.rbegin(); it != scratch.order.rend(); ++it)
+        if (CatchesTouches(**it) && (*it)->rectTransform().ContainsScreenPoint(screenPoint)) hits.push_back(*it);
+    scratch.roots.clear();
+    scratch.order.clear();
 }
 
 Graphic* UiRaycaster::Raycast(const World& world, Vec2 screenPoint) {

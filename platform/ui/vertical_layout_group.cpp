@@ -7,7 +7,9 @@ namespace platform {
 void VerticalLayoutGroup::Rebuild() {
     RectTransform& self = RectTransform::Of(gameObject());
     Rect box = self.rect();
-    std::vector<RectTransform*> rows;
+    // Kept between layouts: a list laid out every frame allocates nothing.
+    std::vector<RectTransform*>& rows = _rows;
+    rows.clear();
     for (Transform* c : transform().children()) {
         GameObject& g = c->gameObject();
         if (!g.activeSelf() || g.destroyPending()) continue;
@@ -32,6 +34,7 @@ void VerticalLayoutGroup::Rebuild() {
         rt->SetAnchoredPosition({x + pivot.x * size.x, -(cursor + (1 - pivot.y) * size.y)});
         cursor += size.y + _spacing;
     }
+    rows.clear();
 }
 
 }  // namespace platform

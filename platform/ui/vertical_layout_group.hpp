@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/object/game_object.hpp"
 #include "platform/ui/alignment.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -37,6 +39,7 @@ private:
     Alignment _childAlignment = Alignment::UpperLeft;
     bool _childControlWidth = false;
     float _contentHeight = 0;
+    std::vector<RectTransform*> _rows;  // scratch of Rebuild, empty between layouts
 };
 
 }  // namespace platform

@@ -158,6 +158,33 @@ TEST_F(UiRenderTest, RoundSpritesLeaveTheCornersOfTheirBox) {
     EXPECT_FALSE(Near(At({0, 35}), RED)) << "the figure drawn on it";
 }
 
+// An image half off the right edge is cut there; nothing of it spills onto the start of the
+// rows below (the frame is one run of rows in memory).
+TEST_F(UiRenderTest, AnImageRunningOffTheRightEdgeIsCutThere) {
+    AddImage("offEdge", {540, 0}, {600, 200}, RED);
+    Draw();
+    EXPECT_TRUE(Near(At({500, 0}), RED));
+    EXPECT_EQ(CountDiffering(frame, 0, 960 - 120, 760, 960 + 120, empty), 0) << "the left of the same rows stays empty";
+    // Off the bottom right corner: the last rows of the frame must not write past its end.
+    AddImage("corner", {540, -960}, {600, 200}, GREEN);
+    Draw();
+    EXPECT_TRUE(Near(At({520, -950}), GREEN));
+    EXPECT_TRUE(Near(At({-520, -950}), empty));
+}
+
+TEST_F(UiRenderTest, ASkullSpriteIsARoundWithTheSymbolOnIt) {
+    Image& skull = AddImage("skull", {0, 0}, {200, 200}, BLUE);
+    skull.SetSprite("skull");
+    Draw();
+    EXPECT_TRUE(Near(At({-95, 95}), empty)) << "corner of the box";
+    EXPECT_TRUE(Near(At({-85, 0}), BLUE)) << "inside the round";
+    int light = 0;
+    for (int y = 960 - 60; y < 960 + 60; y += 2)
+        for (int x = 540 - 60; x < 540 + 60; x += 2)
+            if (ColorOf(AtScreen(frame, {static_cast<float>(x), static_cast<float>(y)})).r > 0.8f) ++light;
+    EXPECT_GT(light, 100) << "the light symbol stands out on the blue round";
+}
+
 TEST_F(UiRenderTest, ATextDrawsInsideItsRect) {
     AddText("textDay", {0, 300}, {600, 150}, "DAY 12", 96);
     Draw();

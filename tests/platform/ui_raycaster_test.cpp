@@ -102,4 +102,33 @@ TEST_F(UiRaycasterTest, DrawOrderListsParentsBeforeChildrenAndSiblingsInOrder) {
     EXPECT_EQ(order[2], &b);
 }
 
+// A caller that casts every frame keeps its lists: the answers are the plain cast's, canvases
+// in sort order included, and the lists are not grown again once they fit.
+TEST_F(UiRaycasterTest, TheCastIntoKeptListsAnswersLikeThePlainOneAndReusesThem) {
+    Canvas& popup = UiBuilder::CreateCanvas(world, "Popup", 5);
+    MakeImage("popupImage", popup.gameObject(), {0, 0}, {300, 300});
+    Canvas& under = UiBuilder::CreateCanvas(world, "Under", -1);
+    MakeImage("underImage", under.gameObject(), {0, 0}, {300, 300});
+    Button& button = MakeButton("button");
+    MakeImage("badge", button.gameObject(), {0, 0}, {20, 20});
+
+    std::vector<Graphic*> hits;
+    UiRaycaster::Scratch scratch;
+    for (Vec2 p : {Centre(), Vec2{5, 5}, Vec2{450, 960}}) {
+        UiRaycaster::RaycastAll(world, p, hits, scratch);
+        EXPECT_EQ(hits, UiRaycaster::RaycastAll(world, p));
+    }
+    UiRaycaster::RaycastAll(world, Centre(), hits, scratch);
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits.front()->gameObject().name(), "popupImage");
+    EXPECT_EQ(hits.back()->gameObject().name(), "underImage");
+
+    const Graphic* const* kept = hits.data();
+    const Graphic* const* order = scratch.order.data();
+    for (int i = 0; i < 10; ++i) UiRaycaster::RaycastAll(world, Centre(), hits, scratch);
+    EXPECT_EQ(hits.data(), kept);
+    EXPECT_EQ(scratch.order.data(), order);
+    EXPECT_TRUE(scratch.order.empty()) << "no graphic is kept past the call";
+}
+
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+namespace puzzle {
+
+class Audience;
+
+// Makes the people of the crowd from their template. One for the whole process.
+class AudienceFactroy {
+public:
+    static constexpr std::string_view AUDIENCE_PREFAB_PATH = "LetItRain/Prefabs/Audience";
+
+    static AudienceFactroy& Instance();
+
+    // A new person, or null (with a log line) when the template is missing or is not a person.
+    Audience* CreateAudience();
+};
+
+}  // namespace puzzle
