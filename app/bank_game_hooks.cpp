@@ -15,12 +15,16 @@
 #include "core/ui/ui_controller.hpp"
 #include "minigames/counter/deposit/deposit_player.hpp"
 #include "minigames/counter/deposit/deposit_scene.hpp"
+#include "minigames/counter/drivethru/drivethru_player.hpp"
+#include "minigames/counter/drivethru/drivethru_scene.hpp"
 #include "minigames/counter/stamp/stamp_player.hpp"
 #include "minigames/counter/stamp/stamp_scene.hpp"
 #include "minigames/counter/withdraw/withdraw_player.hpp"
 #include "minigames/counter/withdraw/withdraw_scene.hpp"
 #include "minigames/desk/robbery/robbery_player.hpp"
 #include "minigames/desk/robbery/robbery_scene.hpp"
+#include "minigames/desk/sorting/sorting_player.hpp"
+#include "minigames/desk/sorting/sorting_scene.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_player.hpp"
 #include "minigames/puzzle/letitrain/let_it_rain_scene.hpp"
 #include "minigames/puzzle/pattern/pattern_drawing_player.hpp"
@@ -42,6 +46,8 @@ std::vector<core::TaskSceneEntry> BuiltScenes() {
         {core::GameType::Stamp, &counter::BuildStampScene, &counter::MakeStampPlayer},
         {core::GameType::Withdraw, &counter::BuildWithdrawScene, &counter::MakeWithdrawPlayer},
         {core::GameType::Deposit, &counter::BuildDepositScene, &counter::MakeDepositPlayer},
+        {core::GameType::Sorting, &desk::BuildSortingScene, &desk::MakeSortingPlayer},
+        {core::GameType::DriveThru, &counter::BuildDriveThruScene, &counter::MakeDriveThruPlayer},
         {core::GameType::PatternDrawing, &puzzle::BuildPatternDrawingScene, &puzzle::MakePatternDrawingPlayer},
         {core::GameType::VaultUnlock, &puzzle::BuildVaultUnlockScene, &puzzle::MakeVaultPlayer},
         {core::GameType::Robbery, &desk::BuildRobberyScene, &desk::MakeRobberyPlayer},

@@ -12,17 +12,24 @@
 namespace platform {
 namespace {
 
-template <class Test>
-std::vector<Collider*> Collect(LayerMask mask, Test&& test) {
-    std::vector<Collider*> out;
-    if (!World::Exists()) return out;
+// Calls `found` for each live 2D collider on the mask's layers that passes `test`, in the
+// registry's order.
+template <class Test, class Found>
+void ForEachMatch(LayerMask mask, Test&& test, Found&& found) {
+    if (!World::Exists()) return;
     const ColliderRegistry* registry = World::Get().FindSystem<ColliderRegistry>();
-    if (!registry) return out;
+    if (!registry) return;
     for (Collider* c : registry->colliders()) {
         if (!c->is2D() || !c->IsLive() || !mask.Contains(c->gameObject().layer())) continue;
         if (c->isTrigger() && !Physics::queriesHitTriggers()) continue;
-        if (test(static_cast<BoxCollider2D&>(*c).WorldShape())) out.push_back(c);
+        if (test(static_cast<BoxCollider2D&>(*c).WorldShape())) found(c);
     }
+}
+
+template <class Test>
+std::vector<Collider*> Collect(LayerMask mask, Test&& test) {
+    std::vector<Collider*> out;
+    ForEachMatch(mask, std::forward<Test>(test), [&out](Collider* c) { out.push_back(c); });
     std::stable_sort(out.begin(), out.end(),
                      [](Collider* a, Collider* b) { return a->transform().position().z < b->transform().position().z; });
     return out;
@@ -41,8 +48,16 @@ std::vector<Collider*> Physics2D::OverlapPointAll(Vec2 point, LayerMask mask) {
 }
 
 Collider* Physics2D::OverlapPoint(Vec2 point, LayerMask mask) {
-    auto all = OverlapPointAll(point, mask);
-    return all.empty() ? nullptr : all.front();
+    if (!Finite(point)) {
+        Log::Error("2D overlap ignored: the point is not finite");
+        return nullptr;
+    }
+    // The nearest match without gathering them all: a canvas asks this for every stroke point.
+    Collider* nearest = nullptr;
+    ForEachMatch(mask, [&](const WorldRect& r) { return Contains(r, point); }, [&](Collider* c) {
+        if (!nearest || c->transform().position().z < nearest->transform().position().z) nearest = c;
+    });
+    return nearest;
 }
 
 std::vector<Collider*> Physics2D::OverlapRectAll(Vec2 center, Vec2 size, LayerMask mask) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ TEST_F(CardTable, OverlapPointPicksTheFrontmostMatchOnTheMask) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(Name(all[0]), "pen");
     EXPECT_EQ(Name(all[1]), "paper");
+}
+
+TEST_F(CardTable, OverlapPointBreaksATieOfDepthsByWhatWasMadeFirstAsTheFullListDoes) {
+    Card("note", {0, -2, 5}, {2, 2}, tool);  // as far from the viewer as the paper
+    EXPECT_EQ(Name(Physics2D::OverlapPoint({0, -2})), "paper");
+    EXPECT_EQ(Name(Physics2D::OverlapPointAll({0, -2}).front()), "paper");
+    EXPECT_EQ(Name(Physics2D::OverlapPoint({0, -2}, LayerMask::GetMask({"Tool"}))), "note");
+    Log::Clear();
+    EXPECT_EQ(Name(Physics2D::OverlapPoint({std::nanf(""), 0})), "none");
+    EXPECT_TRUE(Log::Contains("2D overlap ignored"));
 }
 
 TEST_F(CardTable, OverlapRectFindsWhatTheAreaTouches) {

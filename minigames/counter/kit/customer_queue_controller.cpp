@@ -1,19 +1,13 @@
 #include "minigames/counter/kit/customer_queue_controller.hpp"
 
-#include <algorithm>
-
 #include "minigames/counter/kit/bank_event_manager.hpp"
 #include "minigames/counter/kit/counter_difficulty.hpp"
 #include "minigames/counter/kit/customer.hpp"
 #include "minigames/counter/kit/customer_factory.hpp"
+#include "minigames/counter/kit/skin_choice.hpp"
 #include "platform/log/log.hpp"
-#include "platform/random/random.hpp"
 
 namespace counter {
-namespace {
-// Draws of a skin before it is picked among the unused ones.
-constexpr int SKIN_MAX_DRAWS = 16;
-}  // namespace
 
 platform::Transform* CustomerQueueController::lineStart() const {
     platform::GameObject* g = _lineStart.Get();
@@ -67,23 +61,11 @@ Customer* CustomerQueueController::CreateCustomer() {
 }
 
 std::string CustomerQueueController::GetRandomSkin() {
-    const int count = static_cast<int>(_characterSkinPool.size());
-    if (count == 0) {
+    const int index = SkinChoice::Pick(static_cast<int>(_characterSkinPool.size()), _usedSkins);
+    if (index < 0) {
         platform::Log::Error("customer queue \"" + gameObject().name() + "\" has no skins to give out");
         return {};
     }
-    auto used = [this](int i) { return std::find(_usedSkins.begin(), _usedSkins.end(), i) != _usedSkins.end(); };
-    std::vector<int> unused;
-    for (int i = 0; i < count; ++i)
-        if (!used(i)) unused.push_back(i);
-    int index = platform::Random::Range(0, count);
-    // Skins are not repeated until each has been given out once.
-    for (int draws = 1; !unused.empty() && used(index); ++draws) {
-        index = draws < SKIN_MAX_DRAWS ? platform::Random::Range(0, count)
-                                       : unused[static_cast<std::size_t>(
-                                             platform::Random::Range(0, static_cast<int>(unused.size())))];
-    }
-    _usedSkins.push_back(index);
     return _characterSkinPool[static_cast<std::size_t>(index)];
 }
 
