@@ -143,14 +143,16 @@ void SceneRenderer::Collect(const World& world) {
         if (std::fabs(c.x) > std::max(c.z, 0.0f) * xSlope + radius * xGrow) continue;
         if (std::fabs(c.y) > std::max(c.z, 0.0f) * ySlope + radius * yGrow) continue;
         const bool transparent = v->shape() != VisualShape::Text3D && v->ResolvedColor().a < 0.995f;
-        _items.push_back({v, model, c.z, transparent});
+        _items.push_back({v, model, c.z, transparent, _items.size()});
     }
     // Draw order first; solid shapes from the near end (hidden pixels then cost no writes),
-    // see-through ones from the far end after every solid one.
-    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    // see-through ones from the far end after every solid one; ties as found (a stable sort
+    // would take a buffer every frame).
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return b.transparent;
         if (a.visual->drawOrder() != b.visual->drawOrder()) return a.visual->drawOrder() < b.visual->drawOrder();
-        return a.transparent ? a.depth > b.depth : a.depth < b.depth;
+        if (a.depth != b.depth) return a.transparent ? a.depth > b.depth : a.depth < b.depth;
+        return a.found < b.found;
     });
 }
 

@@ -50,6 +50,7 @@ private:
         Mat4 model;
         float depth;  // view distance of its centre
         bool transparent;
+        std::size_t found;  // the order it was found in, which breaks ties
     };
     // A triangle or disc for the rasterizer. A frame's are gathered first, in drawing order,
     // then drawn band by band, so that the rows being drawn (colour and depth) stay in the cache.
