@@ -16,7 +16,8 @@ void PhotoCapture::Update(platform::World& world) {
         _renderer.textures().Remove(t.name);
         return true;
     });
-    for (counter::Customer* customer : world.FindObjectsOfType<counter::Customer>()) {
+    world.CollectObjectsOfType(_customers);
+    for (counter::Customer* customer : _customers) {
         const std::shared_ptr<counter::PhotoTexture>& photo = customer->Data().IdPhoto;
         if (!photo || !photo->blank() || photo->width() <= 0 || photo->height() <= 0) continue;
         const auto cameras = customer->gameObject().GetComponentsInChildren<platform::Camera>(true);

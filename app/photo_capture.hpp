@@ -6,6 +6,7 @@
 #include "platform/object/world.hpp"
 
 namespace counter {
+class Customer;
 class PhotoTexture;
 }
 namespace platform {
@@ -32,6 +33,7 @@ private:
 
     platform::SoftwareRenderer& _renderer;
     std::vector<Taken> _taken;
+    std::vector<counter::Customer*> _customers;  // scratch, kept between frames
 };
 
 }  // namespace app

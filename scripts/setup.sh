@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make
   libsqlite3-dev nlohmann-json3-dev libglm-dev libbullet-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   xvfb
 )

@@ -109,9 +109,9 @@ int FontCache::Width(std::string_view text, int pixelSize, bool bold, bool itali
     if (text.empty()) return 0;
     TTF_Font* font = Font(pixelSize, bold, italic);
     if (!font) return 0;
-    const std::string s(text);
+    _text.assign(text);  // the library wants a terminated string
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(font, _text.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 

@@ -71,6 +71,7 @@ private:
     std::unordered_map<std::string, CachedString> _strings;
     std::uint64_t _frame = 0;
     std::string _key;  // scratch
+    std::string _text;  // scratch
 };
 
 }  // namespace platform

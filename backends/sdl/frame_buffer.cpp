@@ -16,4 +16,16 @@ void FrameBuffer::Fill(const Color& c) { std::fill(_pixels.begin(), _pixels.end(
 
 void FrameBuffer::ClearDepth() { std::fill(_depth.begin(), _depth.end(), 0.0f); }
 
+void FrameBuffer::FillRows(const Color& c, int begin, int end) {
+    begin = std::clamp(begin, 0, _height);
+    end = std::clamp(end, begin, _height);
+    std::fill(row(begin), row(begin) + static_cast<std::size_t>(end - begin) * _width, PackColor(c));
+}
+
+void FrameBuffer::ClearDepthRows(int begin, int end) {
+    begin = std::clamp(begin, 0, _height);
+    end = std::clamp(end, begin, _height);
+    std::fill(depthRow(begin), depthRow(begin) + static_cast<std::size_t>(end - begin) * _width, 0.0f);
+}
+
 }  // namespace platform

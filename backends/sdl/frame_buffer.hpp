@@ -74,6 +74,9 @@ public:
     Pixel At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
     void Fill(const Color& c);
     void ClearDepth();
+    // The same for rows [begin, end) only.
+    void FillRows(const Color& c, int begin, int end);
+    void ClearDepthRows(int begin, int end);
 
 private:
     int _width = 0;

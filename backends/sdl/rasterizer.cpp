@@ -6,13 +6,18 @@
 namespace platform {
 namespace {
 
-// Pixel columns [first, last] whose centres lie inside the half-plane C - D * x >= 0 meet,
-// narrowed from the given range; false when empty.
-bool NarrowSpan(float c, float d, float& left, float& right) {
-    if (d > 0) right = std::min(right, c / d);
-    else if (d < 0) left = std::max(left, c / d);
-    else if (c < 0) return false;
-    return left <= right;
+// One side of a triangle as the rows meet it: where a row's centre line crosses it, from its
+// end with the smaller y (then x), so that two triangles sharing a side work out the very same
+// crossing and leave neither a gap nor a seam between them.
+struct Crossing {
+    float x0, y0, slope;
+    float At(float py) const { return x0 + slope * (py - y0); }
+};
+Crossing CrossingOf(const ScreenVertex& a, const ScreenVertex& b) {
+    const bool aFirst = a.y < b.y || (a.y == b.y && a.x < b.x);
+    const ScreenVertex& p = aFirst ? a : b;
+    const ScreenVertex& q = aFirst ? b : a;
+    return {p.x, p.y, (q.x - p.x) / (q.y - p.y)};
 }
 
 Pixel Modulate(Pixel texel, const Color& tint) {
@@ -21,6 +26,43 @@ Pixel Modulate(Pixel texel, const Color& tint) {
     const float b = static_cast<float>(texel & 0xFF) * tint.b;
     return PackRgb(static_cast<std::uint8_t>(std::min(r, 255.0f)), static_cast<std::uint8_t>(std::min(g, 255.0f)),
                    static_cast<std::uint8_t>(std::min(b, 255.0f)));
+}
+
+// The two loops nearly every pixel of a frame goes through, built twice: for AVX2, which
+// fills eight pixels a step, and for any x86-64. The loader picks one at start.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define PIXEL_LOOP_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PIXEL_LOOP_CLONES
+#endif
+
+// An opaque colour where the span is nearer than what is there, writing its depth. Written
+// with masks, which the vectoriser takes where it refuses the plain select.
+PIXEL_LOOP_CLONES void FillOpaqueSpan(Pixel* pixels, float* depth, int count, float z0, float dz, Pixel color) {
+    for (int i = 0; i < count; ++i) {
+        const float z = z0 + dz * static_cast<float>(i);
+        const float d = depth[i];
+        const Pixel keep = z >= d ? 0u : ~0u;
+        pixels[i] = (pixels[i] & keep) | (color & ~keep);
+        depth[i] = z >= d ? z : d;
+    }
+}
+
+// A see-through colour (alpha 1..254) where the span is nearer, leaving the depth as it is:
+// BlendPixel's arithmetic, worked for every pixel and kept where the depth test passes.
+PIXEL_LOOP_CLONES void BlendTestedSpan(Pixel* pixels, const float* depth, int count, float z0, float dz, Pixel color,
+                                       std::uint32_t alpha) {
+    const std::uint32_t inv = 255 - alpha;
+    const std::uint32_t rbSrc = (color & 0xFF00FFu) * alpha + 0x800080u, gSrc = (color & 0x00FF00u) * alpha + 0x008000u;
+    for (int i = 0; i < count; ++i) {
+        const float z = z0 + dz * static_cast<float>(i);
+        const Pixel keep = z >= depth[i] ? 0u : ~0u;
+        const Pixel p = pixels[i];
+        const std::uint32_t rb = ((p & 0xFF00FFu) * inv + rbSrc) >> 8;
+        const std::uint32_t g = ((p & 0x00FF00u) * inv + gSrc) >> 8;
+        const Pixel blended = 0xFF000000u | (rb & 0xFF00FFu) | (g & 0x00FF00u);
+        pixels[i] = (p & keep) | (blended & ~keep);
+    }
 }
 
 }  // namespace
@@ -37,8 +79,8 @@ void Rasterizer::Raster(const ScreenVertex (&v)[3], float bias, Fill&& fill) {
     const int width = _target.width();
     const int height = _target.height();
     if (maxX < 0 || maxY < 0 || minX > static_cast<float>(width) || minY > static_cast<float>(height)) return;
-    const int yBegin = static_cast<int>(std::ceil(std::max(minY, 0.0f) - 0.5f));
-    const int yEnd = static_cast<int>(std::ceil(std::min(maxY, static_cast<float>(height)) - 0.5f));
+    const int yBegin = std::max(_rowBegin, static_cast<int>(std::ceil(std::max(minY, 0.0f) - 0.5f)));
+    const int yEnd = std::min(_rowEnd, static_cast<int>(std::ceil(std::min(maxY, static_cast<float>(height)) - 0.5f)));
     if (yBegin >= yEnd) return;
 
     // Planar gradients of the biased 1/w and of u/w, v/w.
@@ -55,18 +97,31 @@ void Rasterizer::Raster(const ScreenVertex (&v)[3], float bias, Fill&& fill) {
     const float z0 = v[0].invW * k, u0 = v[0].u * v[0].invW, vv0 = v[0].v * v[0].invW;
     const float s = area > 0 ? 1.0f : -1.0f;
 
+    // Inside a side when s * ((b - a) x (p - a)) >= 0: a side going down the rows bounds the
+    // span on the right, one going up on the left, and a level one keeps the rows on its side.
+    Crossing lefts[3], rights[3];
+    int leftCount = 0, rightCount = 0;
+    float levelSide[3], levelY[3];
+    int levelCount = 0;
+    for (int e = 0; e < 3; ++e) {
+        const ScreenVertex& a = v[e];
+        const ScreenVertex& b = v[(e + 1) % 3];
+        const float d = s * (b.y - a.y);
+        if (d > 0) rights[rightCount++] = CrossingOf(a, b);
+        else if (d < 0) lefts[leftCount++] = CrossingOf(a, b);
+        else {
+            levelSide[levelCount] = s * (b.x - a.x);
+            levelY[levelCount++] = a.y;
+        }
+    }
+
     for (int y = yBegin; y < yEnd; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         float left = -1.0f, right = static_cast<float>(width);
-        bool inside = true;
-        for (int e = 0; e < 3 && inside; ++e) {
-            const ScreenVertex& a = v[e];
-            const ScreenVertex& b = v[(e + 1) % 3];
-            // Inside when s * ((b - a) x (p - a)) >= 0, written as C - D * x >= 0.
-            const float d = s * (b.y - a.y);
-            const float c = s * ((b.x - a.x) * (py - a.y) + (b.y - a.y) * a.x);
-            inside = NarrowSpan(c, d, left, right);
-        }
+        for (int e = 0; e < leftCount; ++e) left = std::max(left, lefts[e].At(py));
+        for (int e = 0; e < rightCount; ++e) right = std::min(right, rights[e].At(py));
+        bool inside = left <= right;
+        for (int e = 0; e < levelCount; ++e) inside = inside && levelSide[e] * (py - levelY[e]) >= 0;
         if (!inside) continue;
         const int xBegin = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
         const int xEnd = std::min(width - 1, static_cast<int>(std::floor(right - 0.5f)));
@@ -82,15 +137,14 @@ void Rasterizer::Raster(const ScreenVertex (&v)[3], float bias, Fill&& fill) {
 void Rasterizer::FillTriangle(const ScreenVertex (&v)[3], Pixel color, std::uint32_t alpha, DepthMode mode) {
     if (alpha == 0) return;
     if (alpha >= 255 && mode.test && mode.write) {
-        // The common case, kept free of branches so that it runs several pixels at a time.
-        Raster(v, mode.bias, [color](const RowSpan& s) {
-            for (int i = 0; i < s.count; ++i) {
-                const float z = s.z + s.dz * static_cast<float>(i);
-                const bool nearer = z >= s.depth[i];
-                s.pixels[i] = nearer ? color : s.pixels[i];
-                s.depth[i] = nearer ? z : s.depth[i];
-            }
-        });
+        // The common case.
+        Raster(v, mode.bias, [color](const RowSpan& s) { FillOpaqueSpan(s.pixels, s.depth, s.count, s.z, s.dz, color); });
+        return;
+    }
+    if (alpha < 255 && mode.test && !mode.write) {
+        // See-through shapes, which never write depth.
+        Raster(v, mode.bias,
+               [color, alpha](const RowSpan& s) { BlendTestedSpan(s.pixels, s.depth, s.count, s.z, s.dz, color, alpha); });
         return;
     }
     Raster(v, mode.bias, [&](const RowSpan& s) {
@@ -146,8 +200,8 @@ void Rasterizer::FillDisc(float cx, float cy, float radius, float invW, Pixel co
     if (alpha == 0 || !(radius > 0) || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius)) return;
     const float w = static_cast<float>(_target.width()), h = static_cast<float>(_target.height());
     if (cx + radius < 0 || cy + radius < 0 || cx - radius > w || cy - radius > h) return;
-    const int y0 = static_cast<int>(std::floor(std::max(cy - radius, 0.0f)));
-    const int y1 = static_cast<int>(std::ceil(std::min(cy + radius, h - 1)));
+    const int y0 = std::max(_rowBegin, static_cast<int>(std::floor(std::max(cy - radius, 0.0f))));
+    const int y1 = std::min(_rowEnd - 1, static_cast<int>(std::ceil(std::min(cy + radius, h - 1))));
     const int x0 = static_cast<int>(std::floor(std::max(cx - radius, 0.0f)));
     const int x1 = static_cast<int>(std::ceil(std::min(cx + radius, w - 1)));
     const float z = invW * (1.0f + mode.bias);

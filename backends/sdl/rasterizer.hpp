@@ -25,7 +25,13 @@ struct DepthMode {
 // triangles sharing an edge leave no gap. Both windings are drawn: culling is the caller's.
 class Rasterizer {
 public:
-    explicit Rasterizer(FrameBuffer& target) : _target(target) {}
+    explicit Rasterizer(FrameBuffer& target) : _target(target), _rowEnd(target.height()) {}
+
+    // Only rows [begin, end) are touched from now on (a band of the target).
+    void SetRows(int begin, int end) {
+        _rowBegin = begin;
+        _rowEnd = end;
+    }
 
     // One colour; `alpha` below 255 blends it over what is there.
     void FillTriangle(const ScreenVertex (&v)[3], Pixel color, std::uint32_t alpha, DepthMode mode);
@@ -52,6 +58,8 @@ private:
     void Raster(const ScreenVertex (&v)[3], float bias, Fill&& fill);
 
     FrameBuffer& _target;
+    int _rowBegin = 0;
+    int _rowEnd;
 };
 
 }  // namespace platform

@@ -26,12 +26,14 @@ void RuntimeTextureSync::Update(const World& world, TextureStore& store) {
     });
     auto* registry = world.FindSystem<TextureRegistry>();
     if (!registry) return;
-    for (const std::shared_ptr<const Texture2D>& texture : registry->Live()) {
+    registry->Live(_live);
+    for (const std::shared_ptr<const Texture2D>& texture : _live) {
         auto [it, added] = _copied.try_emplace(texture->name(), Copied{texture, 0});
         if (!added && it->second.version == texture->version()) continue;
         it->second.version = texture->version();
         CopyInto(*texture, store.Put(texture->name()));
     }
+    _live.clear();  // the renderer holds no texture alive between frames
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "backends/sdl/texture_store.hpp"
 #include "platform/object/world.hpp"
@@ -25,6 +26,7 @@ private:
         std::uint64_t version = 0;
     };
     std::unordered_map<std::string, Copied> _copied;
+    std::vector<std::shared_ptr<const Texture2D>> _live;  // scratch, kept between frames
 };
 
 }  // namespace platform

@@ -66,8 +66,7 @@ void SceneRenderer::Draw(const World& world, const ViewSetup& view, FrameBuffer&
     _target = &target;
     _view = view;
     _triangles = 0;
-    if (background) target.Fill(*background);
-    target.ClearDepth();
+    _commands.clear();
     _lightView = glm::normalize(glm::mat3(view.view) * glm::normalize(LIGHT_TOWARDS));
     Collect(world);
 
@@ -83,7 +82,45 @@ void SceneRenderer::Draw(const World& world, const ViewSetup& view, FrameBuffer&
             DrawItem(item);
             DrawLabel(item);
         }
+    DrawBands(background);
     _target = nullptr;
+}
+
+SceneRenderer::RasterCommand& SceneRenderer::AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3]) {
+    RasterCommand& c = _commands.emplace_back();
+    c.kind = kind;
+    for (int i = 0; i < 3; ++i) c.v[i] = v[i];
+    c.top = std::min({v[0].y, v[1].y, v[2].y});
+    c.bottom = std::max({v[0].y, v[1].y, v[2].y});
+    return c;
+}
+
+// Bands of about 256 kB of colour and depth: well inside a core's own cache.
+void SceneRenderer::DrawBands(const Color* background) {
+    FrameBuffer& target = *_target;
+    constexpr int BAND_BYTES = 256 * 1024;
+    const int bytesPerRow = target.width() * static_cast<int>(sizeof(Pixel) + sizeof(float));
+    const int band = std::clamp(BAND_BYTES / std::max(bytesPerRow, 1), 8, 256);
+    Rasterizer raster(target);
+    for (int begin = 0; begin < target.height(); begin += band) {
+        const int end = std::min(target.height(), begin + band);
+        if (background) target.FillRows(*background, begin, end);
+        target.ClearDepthRows(begin, end);
+        raster.SetRows(begin, end);
+        // Rows touched are those whose centres (y + 0.5) the shape reaches; a disc may take one more.
+        const float first = static_cast<float>(begin) - 1.0f, last = static_cast<float>(end) + 1.0f;
+        for (const RasterCommand& c : _commands) {
+            if (c.bottom < first || c.top > last) continue;
+            switch (c.kind) {
+                case RasterCommand::Kind::Fill: raster.FillTriangle(c.v, c.color, c.alpha, c.depth); break;
+                case RasterCommand::Kind::Mask: raster.MaskTriangle(c.v, *c.mask, c.color, c.alpha, c.depth); break;
+                case RasterCommand::Kind::Image: raster.ImageTriangle(c.v, *c.image, c.tint, c.alpha, c.depth); break;
+                case RasterCommand::Kind::Disc:
+                    raster.FillDisc(c.v[0].x, c.v[0].y, c.v[1].x, c.v[0].invW, c.color, c.alpha, c.depth);
+                    break;
+            }
+        }
+    }
 }
 
 void SceneRenderer::Collect(const World& world) {
@@ -91,7 +128,8 @@ void SceneRenderer::Collect(const World& world) {
     const float xSlope = 1.0f / _view.projection[0][0];
     const float ySlope = 1.0f / _view.projection[1][1];
     const float xGrow = std::sqrt(1 + xSlope * xSlope), yGrow = std::sqrt(1 + ySlope * ySlope);
-    for (const Visual* v : world.FindObjectsOfType<Visual>()) {
+    world.CollectObjectsOfType(_visuals);
+    for (const Visual* v : _visuals) {
         if (!v->IsDrawn()) continue;
         const Mat4 model = v->transform().localToWorldMatrix();
         const Vec3 s = v->size();
@@ -105,14 +143,16 @@ void SceneRenderer::Collect(const World& world) {
         if (std::fabs(c.x) > std::max(c.z, 0.0f) * xSlope + radius * xGrow) continue;
         if (std::fabs(c.y) > std::max(c.z, 0.0f) * ySlope + radius * yGrow) continue;
         const bool transparent = v->shape() != VisualShape::Text3D && v->ResolvedColor().a < 0.995f;
-        _items.push_back({v, model, c.z, transparent});
+        _items.push_back({v, model, c.z, transparent, _items.size()});
     }
     // Draw order first; solid shapes from the near end (hidden pixels then cost no writes),
-    // see-through ones from the far end after every solid one.
-    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    // see-through ones from the far end after every solid one; ties as found (a stable sort
+    // would take a buffer every frame).
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return b.transparent;
         if (a.visual->drawOrder() != b.visual->drawOrder()) return a.visual->drawOrder() < b.visual->drawOrder();
-        return a.transparent ? a.depth > b.depth : a.depth < b.depth;
+        if (a.depth != b.depth) return a.transparent ? a.depth > b.depth : a.depth < b.depth;
+        return a.found < b.found;
     });
 }
 
@@ -244,14 +284,20 @@ void SceneRenderer::DrawPolygon(const Vec3* view, const Vec2* uvs, int count, co
         sv[i].u = clipped[i].uv.x;
         sv[i].v = clipped[i].uv.y;
     }
-    Rasterizer raster(*_target);
     const DepthMode depth{true, surface.alpha >= 255, surface.bias};
     const Color lit{surface.color.r * shade, surface.color.g * shade, surface.color.b * shade, 1};
     const Pixel flat = Shaded(surface.color, shade);
     for (int i = 1; i + 1 < n; ++i) {
         const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};
-        if (surface.texture) raster.ImageTriangle(tri, *surface.texture, lit, surface.alpha, depth);
-        else raster.FillTriangle(tri, flat, surface.alpha, depth);
+        RasterCommand& c = AddTriangle(surface.texture ? RasterCommand::Kind::Image : RasterCommand::Kind::Fill, tri);
+        c.alpha = surface.alpha;
+        c.depth = depth;
+        if (surface.texture) {
+            c.image = surface.texture;
+            c.tint = lit;
+        } else {
+            c.color = flat;
+        }
         ++_triangles;
     }
 }
@@ -363,17 +409,20 @@ void SceneRenderer::DrawTextPlane(const std::string& text, const Vec3& centre, c
         sv[i].u = clipped[i].uv.x;
         sv[i].v = clipped[i].uv.y;
     }
-    Rasterizer raster(*_target);
     for (int i = 1; i + 1 < n; ++i) {
         const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};
-        raster.MaskTriangle(tri, *mask, PackColor(color), ToByte(color.a), DepthMode{true, false, bias});
+        RasterCommand& c = AddTriangle(RasterCommand::Kind::Mask, tri);
+        c.mask = mask;
+        c.color = PackColor(color);
+        c.alpha = ToByte(color.a);
+        c.depth = DepthMode{true, false, bias};
     }
 }
 
 void SceneRenderer::DrawParticles(const World& world) {
     const float focal = _view.projection[1][1] * 0.5f * static_cast<float>(_target->height());
-    Rasterizer raster(*_target);
-    for (const ParticleSystem* ps : world.FindObjectsOfType<ParticleSystem>()) {
+    world.CollectObjectsOfType(_particleSystems);
+    for (const ParticleSystem* ps : _particleSystems) {
         if (!ps->isActiveAndEnabled()) continue;
         for (const Particle& p : ps->particles()) {
             const Vec3 v = Vec3(_view.view * Vec4(p.position, 1.0f));
@@ -383,8 +432,15 @@ void SceneRenderer::DrawParticles(const World& world) {
             const float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
             const float fade = life > FADE_FROM ? (1.0f - life) / (1.0f - FADE_FROM) : 1.0f;
             const float radius = 0.5f * p.size * focal / v.z;
-            raster.FillDisc(sv.x, sv.y, radius, sv.invW, PackColor(p.color), ToByte(p.color.a * fade),
-                            DepthMode{true, false, 0});
+            RasterCommand& c = _commands.emplace_back();
+            c.kind = RasterCommand::Kind::Disc;
+            c.v[0] = sv;
+            c.v[1].x = radius;
+            c.color = PackColor(p.color);
+            c.alpha = ToByte(p.color.a * fade);
+            c.depth = DepthMode{true, false, 0};
+            c.top = sv.y - radius;
+            c.bottom = sv.y + radius;
         }
     }
 }

@@ -12,6 +12,7 @@
 namespace platform {
 
 class Camera;
+class ParticleSystem;
 class Visual;
 struct Mesh;
 
@@ -51,6 +52,21 @@ private:
         Mat4 model;
         float depth;  // view distance of its centre
         bool transparent;
+        std::size_t found;  // the order it was found in, which breaks ties
+    };
+    // A triangle or disc for the rasterizer. A frame's are gathered first, in drawing order,
+    // then drawn band by band, so that the rows being drawn (colour and depth) stay in the cache.
+    struct RasterCommand {
+        enum class Kind : std::uint8_t { Fill, Mask, Image, Disc };
+        Kind kind = Kind::Fill;
+        ScreenVertex v[3];  // a disc: centre v[0] (with its invW), radius v[1].x
+        Pixel color = 0;
+        std::uint32_t alpha = 0;
+        DepthMode depth;
+        const AlphaMask* mask = nullptr;
+        const RgbaImage* image = nullptr;
+        Color tint;
+        float top = 0, bottom = 0;  // the rows it may touch
     };
     struct Surface {
         Color color;
@@ -72,6 +88,8 @@ private:
                        float height, float em, const Color& color, float bias);
     void DrawParticles(const World& world);
     bool Project(const Vec3& viewPoint, ScreenVertex& out) const;
+    RasterCommand& AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3]);
+    void DrawBands(const Color* background);
 
     FontCache& _fonts;
     const TextureStore& _textures;
@@ -80,6 +98,9 @@ private:
     Vec3 _lightView{0, 1, 0};
     std::vector<Item> _items;
     std::unordered_map<int, Mesh> _sectors;
+    std::vector<Visual*> _visuals;  // scratch lists, kept between frames
+    std::vector<ParticleSystem*> _particleSystems;
+    std::vector<RasterCommand> _commands;
     std::size_t _triangles = 0;
 };
 

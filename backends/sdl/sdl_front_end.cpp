@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/edges/edges.hpp"
 #include "platform/edges/system_url_opener.hpp"
@@ -82,6 +84,7 @@ void SdlFrontEnd::OnWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: {
+            _window->OnResized();
             _touches.SetLetterbox(_window->letterbox());
             const Letterbox box = _window->drawableBox();
             if (box.width != _frame.width() || box.height != _frame.height()) _frame.Resize(box.width, box.height);
@@ -110,10 +113,11 @@ double SdlFrontEnd::WaitForFrame() {
         _nextFrame = now;
     }
     if (_pace) {
-        // Sleep most of the wait, then spin the last millisecond for an even beat.
+        // Asleep until the frame is due: the kernel wakes us within a fraction of a
+        // millisecond, which a 16.7 ms beat does not notice; spinning for it cost a core.
         while (now < _nextFrame) {
             const std::uint64_t left = _nextFrame - now;
-            if (left * 1000 > frequency * 2) SDL_Delay(static_cast<Uint32>(left * 1000 / frequency - 1));
+            std::this_thread::sleep_for(std::chrono::nanoseconds(left * 1'000'000'000ull / frequency));
             now = SDL_GetPerformanceCounter();
         }
         // A late frame starts the beat again rather than rushing to catch up.

@@ -5,6 +5,7 @@
 #include "backends/sdl/letterbox.hpp"
 
 struct SDL_Window;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -33,10 +34,18 @@ public:
     Letterbox drawableBox() const;
 
     void Present(const FrameBuffer& frame);
+    // The window changed size: its next surface gets its bars painted again.
+    void OnResized() { _barsPaintedOn = nullptr; }
 
 private:
+    // Rows straight into a 32-bit surface of the same channel order; false when it is not one.
+    bool CopyRows(const FrameBuffer& frame, SDL_Surface* screen, const Letterbox& box);
+
     SDL_Window* _window = nullptr;
     std::string _error;
+    // The surface whose bars were last painted black: a new one (a resize) needs them again.
+    const void* _barsPaintedOn = nullptr;
+    int _barsWidth = 0, _barsHeight = 0;
 };
 
 }  // namespace platform

@@ -16,7 +16,8 @@ void SoftwareRenderer::Render(const World& world, FrameBuffer& target) {
     _triangles = 0;
     _runtimeTextures.Update(world, _textures);
     bool cleared = false;
-    for (const Camera* camera : Camera::allCameras()) {
+    Camera::AllCameras(_cameras);
+    for (const Camera* camera : _cameras) {
         if (&camera->gameObject().world() != &world) continue;
         const Color background = camera->backgroundColor();
         _scene.Draw(world, ViewSetup::Of(*camera), target, cleared ? nullptr : &background);

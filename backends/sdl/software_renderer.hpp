@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "backends/sdl/font_cache.hpp"
 #include "backends/sdl/frame_buffer.hpp"
@@ -44,6 +45,7 @@ private:
     UiRenderer _ui;
     FrameBuffer _photo;
     std::size_t _triangles = 0;
+    std::vector<Camera*> _cameras;  // scratch, kept between frames
 };
 
 }  // namespace platform

@@ -38,21 +38,58 @@ void UiRenderer::Draw(const World& world, FrameBuffer& target) {
     _sx = static_cast<float>(target.width()) / static_cast<float>(Screen::width());
     _sy = static_cast<float>(target.height()) / static_cast<float>(Screen::height());
     _height = static_cast<float>(target.height());
+    ++_frame;
     _tints.clear();
-    for (Selectable* s : world.FindObjectsOfType<Selectable>())
+    world.CollectObjectsOfType(_selectables);
+    for (Selectable* s : _selectables)
         if (s->enabled())
-            if (Graphic* g = s->targetGraphic()) _tints[g] = s->CurrentTint();
+            if (Graphic* g = s->targetGraphic()) {
+                // The last selectable to name a graphic sets its tint.
+                if (auto* known = const_cast<Color*>(TintOf(*g))) *known = s->CurrentTint();
+                else _tints.emplace_back(g, s->CurrentTint());
+            }
 
     Painter2D painter(target);
-    for (Graphic* g : UiRaycaster::DrawOrder(world)) {
+    UiRaycaster::DrawOrder(world, _order);
+    for (Graphic* g : _order.order) {
         if (!g->isActiveAndEnabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(g)) {
-            const auto tint = _tints.find(g);
-            DrawImage(*image, tint == _tints.end() ? Color::White() : tint->second, painter);
+            const Color* tint = TintOf(*g);
+            DrawImage(*image, tint ? *tint : Color::White(), painter);
         } else if (const auto* text = dynamic_cast<const Text*>(g)) {
             DrawText(*text, painter);
         }
     }
+    // Layouts of texts not drawn for a few seconds are let go.
+    constexpr std::uint64_t KEEP_FRAMES = 180;
+    if (_frame % KEEP_FRAMES == 0)
+        std::erase_if(_layouts, [this](const auto& entry) { return entry.second.lastDrawn + KEEP_FRAMES < _frame; });
+}
+
+const Color* UiRenderer::TintOf(const Graphic& g) const {
+    for (const auto& [graphic, tint] : _tints)
+        if (graphic == &g) return &tint;
+    return nullptr;
+}
+
+const std::vector<PlacedText>& UiRenderer::LayoutOf(const Text& text, const PixelBox& box, float pixelsPerUnit) {
+    Layout& layout = _layouts[&text];
+    layout.lastDrawn = _frame;
+    const TextStyle base{text.fontSize(), text.color(), text.bold(), false};
+    const bool same = layout.pixelsPerUnit == pixelsPerUnit && layout.text == text.text() && layout.base == base &&
+                      layout.richText == text.richText() && layout.alignment == text.alignment() &&
+                      layout.box.left == box.left && layout.box.top == box.top && layout.box.width == box.width &&
+                      layout.box.height == box.height;
+    if (!same) {
+        layout.text = text.text();
+        layout.base = base;
+        layout.richText = text.richText();
+        layout.alignment = text.alignment();
+        layout.box = box;
+        layout.pixelsPerUnit = pixelsPerUnit;
+        layout.placed = TextLayout::Lay(text.Runs(), box, text.alignment(), pixelsPerUnit, _fonts);
+    }
+    return layout.placed;
 }
 
 void UiRenderer::DrawImage(const Image& image, const Color& tint, Painter2D& painter) {
@@ -150,7 +187,7 @@ void UiRenderer::DrawText(const Text& text, Painter2D& painter) {
 
     const PixelBox box{left, top, right - left, height};
     const Color base = text.color();
-    for (const PlacedText& placed : TextLayout::Lay(text.Runs(), box, text.alignment(), pixelsPerUnit, _fonts)) {
+    for (const PlacedText& placed : LayoutOf(text, box, pixelsPerUnit)) {
         const AlphaMask* mask = _fonts.Render(placed.text, placed.pixelSize, placed.style.bold, placed.style.italic);
         if (!mask) continue;
         // A run in the text's own colour fades with it; a tagged colour also takes the text's alpha.

@@ -38,10 +38,17 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
+    AllCameras(out);
+    return out;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.clear();
     for (Camera* c : Enabled())
         if (Usable(c)) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->_depth < b->_depth; });
-    return out;
+    // By depth, keeping the order of equals: an insertion sort, which needs no buffer for the few there are.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j - 1]->_depth > out[j]->_depth; --j) std::swap(out[j - 1], out[j]);
 }
 
 void Camera::OnEnable() { Enabled().push_back(this); }

@@ -19,6 +19,8 @@ public:
     static Camera* main();
     // Every enabled camera on an active object, in drawing order (ascending depth).
     static std::vector<Camera*> allCameras();
+    // The same into `out` (cleared first), for a renderer that asks every frame.
+    static void AllCameras(std::vector<Camera*>& out);
 
     // Vertical field of view in degrees.
     float fieldOfView() const { return _fieldOfView; }

@@ -21,7 +21,26 @@ class HandleTable {
 public:
     static Handle Acquire(Object* object);
     static void Release(Handle handle);
-    static Object* Resolve(Handle handle);
+    // Every Ref and tween asks this many times a frame: inline, two loads and a compare.
+    static Object* Resolve(Handle handle) {
+        if (handle.index >= _count) return nullptr;
+        const Slot& slot = _slots[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    struct Table {
+        std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 is never handed out
+        std::vector<std::uint32_t> free;
+    };
+    static Table& TheTable();
+    // A view of the table's slots for Resolve.
+    static inline const Slot* _slots = nullptr;
+    static inline std::uint32_t _count = 0;
 };
 
 // Base of game objects and components: anything a Ref can point to.

@@ -22,18 +22,35 @@ Mat4 Transform::localToWorldMatrix() const {
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-Vec3 Transform::position() const {
-    if (!_parent) return _localPosition;
-    return Vec3(_parent->localToWorldMatrix() * Vec4(_localPosition, 1.0f));
+namespace {
+// A point through one level's scale, rotation and translation, and back: cheaper than building
+// the chain's matrices (and inverting them) for a single point, which tweens do every frame.
+Vec3 UpOneLevel(const Vec3& p, const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    return position + rotation * (scale * p);
+}
+// Unscaled axes (the usual case) skip the division; a zero scale keeps the value as it is.
+float DivideUnlessZero(float a, float b) { return b == 1.0f || b == 0.0f ? a : a / b; }
+Vec3 DownOneLevel(const Vec3& p, const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    // Rotations are kept normalised, so the conjugate is the inverse.
+    const Vec3 unrotated = glm::conjugate(rotation) * (p - position);
+    return {DivideUnlessZero(unrotated.x, scale.x), DivideUnlessZero(unrotated.y, scale.y),
+            DivideUnlessZero(unrotated.z, scale.z)};
+}
+}  // namespace
+
+// World point to this transform's own frame, from the root down.
+Vec3 Transform::WorldToLocalPoint(const Vec3& p) const {
+    const Vec3 inParent = _parent ? _parent->WorldToLocalPoint(p) : p;
+    return DownOneLevel(inParent, _localPosition, _localRotation, _localScale);
 }
 
-void Transform::SetPosition(const Vec3& p) {
-    if (!_parent) {
-        _localPosition = p;
-        return;
-    }
-    _localPosition = Vec3(_parent->worldToLocalMatrix() * Vec4(p, 1.0f));
+Vec3 Transform::position() const {
+    Vec3 p = _localPosition;
+    for (const Transform* t = _parent; t; t = t->_parent) p = UpOneLevel(p, t->_localPosition, t->_localRotation, t->_localScale);
+    return p;
 }
+
+void Transform::SetPosition(const Vec3& p) { _localPosition = _parent ? _parent->WorldToLocalPoint(p) : p; }
 
 Quat Transform::rotation() const {
     Quat q = _localRotation;

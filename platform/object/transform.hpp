@@ -74,6 +74,7 @@ public:
 private:
     friend class World;
     void DetachFromParent();
+    Vec3 WorldToLocalPoint(const Vec3& p) const;
 
     GameObject* _owner;
     Transform* _parent = nullptr;

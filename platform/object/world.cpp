@@ -170,6 +170,7 @@ void World::CollectSubtree(GameObject& g, std::vector<GameObject*>& out) {
 
 void World::ProcessDestroys() {
     if (_processingDestroys) return;  // an OnDestroy that destroys more joins the running loop
+    if (_destroyQueue.empty()) return;  // most frames: nothing freed, nothing to renumber
     _processingDestroys = true;
     while (!_destroyQueue.empty()) {
         // Member scratch lists: destroy-heavy frames (pools, bills) stay allocation-free.

@@ -84,6 +84,17 @@ public:
         }
         return out;
     }
+    // The same into `out` (cleared first): a caller that keeps its list allocates nothing once
+    // it has grown, where FindObjectsOfType makes a list per object it meets.
+    template <class T>
+    void CollectObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        for (GameObject* g : _objects) {
+            if (!g || g->destroyPending() || (!includeInactive && !g->activeInHierarchy())) continue;
+            for (const auto& c : g->components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+        }
+    }
     const std::vector<GameObject*>& objects() const { return _objects; }
     std::vector<GameObject*> Roots() const;
     std::size_t ObjectCount() const;

@@ -15,6 +15,8 @@ public:
     void Register(const std::shared_ptr<Texture2D>& texture);
     // The textures still alive, oldest first; the dead are dropped on the way.
     std::vector<std::shared_ptr<const Texture2D>> Live();
+    // The same into `out` (cleared first), for callers that ask every frame.
+    void Live(std::vector<std::shared_ptr<const Texture2D>>& out);
     std::size_t size() const { return _textures.size(); }
 
 private:

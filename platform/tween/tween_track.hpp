@@ -48,6 +48,52 @@ struct TweenMath<Quat> {
     static Quat Add(const Quat& a, const Quat& b) { return a * b; }
 };
 
+// A blend between two fixed ends, with what can be worked out once kept from the start.
+template <class T>
+class TweenBlend {
+public:
+    void Set(const T& start, const T& end) {
+        _start = start;
+        _end = end;
+    }
+    T At(float t) const { return TweenMath<T>::Blend(_start, _end, t); }
+
+private:
+    T _start{};
+    T _end{};
+};
+// Rotations: the arc between the ends is measured once, so a step costs two sines rather
+// than an arc cosine and three sines. Same results as TweenMath<Quat>::Blend.
+template <>
+class TweenBlend<Quat> {
+public:
+    void Set(const Quat& start, const Quat& end) {
+        _start = start;
+        _end = end;
+        float cosTheta = glm::dot(start, end);
+        if (cosTheta < 0) {  // the short way round
+            _end = -end;
+            cosTheta = -cosTheta;
+        }
+        _linear = cosTheta > 1.0f - glm::epsilon<float>();
+        if (_linear) return;
+        _angle = std::acos(cosTheta);
+        _invSin = 1.0f / std::sin(_angle);
+    }
+    Quat At(float t) const {
+        if (_linear) return glm::normalize(Quat(glm::mix(_start.w, _end.w, t), glm::mix(_start.x, _end.x, t),
+                                                glm::mix(_start.y, _end.y, t), glm::mix(_start.z, _end.z, t)));
+        return glm::normalize((std::sin((1.0f - t) * _angle) * _start + std::sin(t * _angle) * _end) * _invSin);
+    }
+
+private:
+    Quat _start{1, 0, 0, 0};
+    Quat _end{1, 0, 0, 0};
+    float _angle = 0;
+    float _invSin = 0;
+    bool _linear = true;
+};
+
 template <class T>
 inline constexpr bool IS_TWEENABLE = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vec2> ||
                                      std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> ||
@@ -61,17 +107,21 @@ public:
     using Setter = std::function<void(T)>;
 
     ValueTrack(Getter getter, Setter setter, T end)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _given(end), _start(end), _end(end) {}
+        : _getter(std::move(getter)), _setter(std::move(setter)), _given(end), _start(end), _end(end) {
+        _blend.Set(_start, _end);
+    }
 
     void Capture(bool relative) override {
         if (_reversed) return;  // From() fixed both ends already
         _start = _getter();
         _end = relative ? TweenMath<T>::Add(_start, _given) : _given;
+        _blend.Set(_start, _end);
     }
-    void Apply(float eased) override { _setter(TweenMath<T>::Blend(_start, _end, eased)); }
+    void Apply(float eased) override { _setter(_blend.At(eased)); }
     void ReverseToFrom(bool relative) override {
         _end = _getter();
         _start = relative ? TweenMath<T>::Add(_end, _given) : _given;
+        _blend.Set(_start, _end);
         _reversed = true;
         _setter(_start);
     }
@@ -82,6 +132,7 @@ private:
     T _given;
     T _start;
     T _end;
+    TweenBlend<T> _blend;
     bool _reversed = false;
 };
 

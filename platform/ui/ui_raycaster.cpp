@@ -41,6 +41,8 @@ std::vector<Graphic*> UiRaycaster::DrawOrder(const World& world) {
     return std::move(scratch.order);
 }
 
+void UiRaycaster::DrawOrder(const World& world, Scratch& scratch) { FillDrawOrder(world, scratch); }
+
 bool UiRaycaster::CatchesTouches(const Graphic& g) {
     return g.raycastTarget() && g.isActiveAndEnabled() && !g.destroyPending() &&
            CanvasGroup::BlocksRaycasts(g.gameObject());

@@ -23,6 +23,8 @@ public:
 
     // Every active graphic in draw order, first drawn first.
     static std::vector<Graphic*> DrawOrder(const World& world);
+    // The same into `scratch.order`, allocating only as the lists grow.
+    static void DrawOrder(const World& world, Scratch& scratch);
     // The graphics under a screen point that catch touches, topmost first.
     static std::vector<Graphic*> RaycastAll(const World& world, Vec2 screenPoint);
     static std::vector<Graphic*> RaycastAll(Vec2 screenPoint) { return RaycastAll(World::Get(), screenPoint); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,99 @@ TEST(EventTest, TokenOutlivingTheEventIsHarmless) {
     }
     EXPECT_FALSE(s.Active());
     s.Reset();
+}
+
+// Places are reused after compaction: an old token must never end the listener now in its place,
+// and the order of the survivors must hold through any number of compactions.
+TEST(EventTest, ReusedPlacesKeepOrderAndIgnoreStaleTokens) {
+    Event<> e;
+    std::vector<int> trace;
+    std::vector<Subscription> subs;
+    constexpr int FIRST = 40;
+    std::vector<int> expected;
+    for (int i = 0; i < FIRST; ++i) subs.push_back(e.Add([&trace, i] { trace.push_back(i); }));
+    // Ending every other one compacts the list; the new ones take the freed places.
+    for (int i = 0; i < FIRST; i += 2) subs[i].Reset();
+    for (int i = 1; i < FIRST; i += 2) expected.push_back(i);
+    for (int i = FIRST; i < FIRST + 10; ++i) {
+        subs.push_back(e.Add([&trace, i] { trace.push_back(i); }));
+        expected.push_back(i);
+    }
+    e.Raise();
+    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(e.ListenerCount(), expected.size());
+    for (int i = 0; i < FIRST; i += 2) subs[i].Reset();  // already ended: nothing to drop
+    trace.clear();
+    subs[FIRST + 1].Reset();
+    subs[FIRST + 1].Reset();
+    std::erase(expected, FIRST + 1);
+    e.Raise();
+    EXPECT_EQ(trace, expected);
+}
+
+TEST(EventTest, RemoveDropsTheLatestMatchAcrossCompactions) {
+    Event<> e;
+    std::vector<std::string> trace;
+    Event<>::Key k{&trace, "k"};
+    std::vector<Subscription> filler;
+    e.AddKeyed(k, [&] { trace.push_back("k1"); });
+    for (int i = 0; i < 30; ++i) filler.push_back(e.Add([] {}));
+    e.AddKeyed(k, [&] { trace.push_back("k2"); });
+    filler.clear();  // compacts: the keyed entries move down
+    e.AddKeyed(k, [&] { trace.push_back("k3"); });
+    e.Remove(k);
+    e.Raise();
+    EXPECT_EQ(trace, (std::vector<std::string>{"k1", "k2"}));
+    e.Remove(k);
+    trace.clear();
+    e.Raise();
+    EXPECT_EQ(trace, (std::vector<std::string>{"k1"}));
+}
+
+// A token whose entry was removed by key outlives its place: once the place is reused, ending
+// the old token must leave the new listener alone.
+TEST(EventTest, TokenOfAKeyedRemovalNeverEndsTheNextTenant) {
+    Event<> e;
+    Event<>::Key k{&e, "k"};
+    int tenant = 0;
+    auto old = e.Add(k, [] {});
+    e.Remove(k);
+    std::vector<Subscription> churn;  // enough ends to compact, so the place is freed and reused
+    for (int i = 0; i < 20; ++i) churn.push_back(e.Add([] {}));
+    churn.clear();
+    std::vector<Subscription> tenants;
+    for (int i = 0; i < 21; ++i) tenants.push_back(e.Add([&tenant] { ++tenant; }));
+    old.Reset();
+    e.Raise();
+    EXPECT_EQ(tenant, 21);
+}
+
+// A listener may destroy the object that owns the event; later tokens still end safely.
+TEST(EventTest, EventDestroyedMidRaiseLeavesTokensHarmless) {
+    auto e = std::make_unique<Event<>>();
+    int after = 0;
+    Subscription second;
+    auto first = e->Add([&] { e.reset(); });
+    second = e->Add([&] { ++after; });
+    e->Raise();
+    EXPECT_EQ(after, 1);  // it was in the snapshot and its token is still alive
+    second.Reset();
+    first.Reset();
+    EXPECT_FALSE(second.Active());
+}
+
+TEST(EventTest, SelfEndingListenersRunOnceAndLeaveNoListener) {
+    Event<> e;
+    int calls = 0;
+    std::vector<Subscription> subs(5);
+    for (auto& s : subs) s = e.Add([&calls, &s] {
+        ++calls;
+        s.Reset();
+    });
+    e.Raise();
+    e.Raise();
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(e.ListenerCount(), 0u);
 }
 
 struct Listener : Component {
