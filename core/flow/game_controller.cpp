@@ -114,7 +114,7 @@ void GameController::SubscribeEvents() {
         EventManager& h = EventManager::Instance();
         if (h.TaskStarted.ListenerCount() > 0) h.TaskStarted.Raise();
     });
-    _subscriptions += hub.RetryButtonPressed.Add([this] { LoadGameScene(); });
+    _subscriptions += hub.RetryButtonPressed.Add([this] { OnRetryButtonPressed(); });
     _subscriptions += hub.UpgradeButtonPressed.Add([this] { OnUpgradeButtonPressed(); });
     _subscriptions += hub.UpgradeBackButtonPressed.Add([this] { OnUpgradeBackButtonPressed(); });
     _subscriptions += hub.ItemUpgradeWithRewardedRequested.Add(
@@ -136,10 +136,21 @@ void GameController::OnTaskCompleted() {
     if (auto* input = InputController::Instance()) input->DisableInput();
 }
 
+void GameController::OnRetryButtonPressed() {
+    // A failure page can still be reached once the task is won (a skip video ending under it):
+    // replaying then would close the day a second time and reopen the claims already paid.
+    if (_taskCompleted) {
+        platform::Log::Warning("retry pressed after the task was completed: ignored");
+        return;
+    }
+    LoadGameScene();
+}
+
 void GameController::OnRewardedCompleted() {
     platform::Time::SetTimeScale(1);
     if (_rewardedVideoRequest == RewardedVideoRequestType::ExtraReward) {
-        if (_rewardClaimed) platform::Log::Warning("a claim video ended after the reward was claimed: nothing more paid");
+        if (_rewardClaimed || !_taskCompleted)
+            platform::Log::Warning("a claim video ended after the reward was claimed: nothing more paid");
         else EventManager::Instance().RewardClaimed.Raise(_scoreMultiplier);
     } else if (_rewardedVideoRequest == RewardedVideoRequestType::SkipLevel) {
         EventManager::Instance().TaskCompleted.Raise();

@@ -62,6 +62,7 @@ private:
 
     void OnTaskCompleted();
     void OnRewardedCompleted();
+    void OnRetryButtonPressed();
     void OnUpgradeButtonPressed();
     void OnUpgradeBackButtonPressed();
 

@@ -94,6 +94,20 @@ TEST_F(SaveSafetyTest, AVideoEndingAfterTheClaimPaysNothingMore) {
     EXPECT_EQ(data().Currency(), 30);
 }
 
+TEST_F(SaveSafetyTest, ARetryUnderTheGameEndPageNeitherReplaysTheWonTaskNorReopensItsClaims) {
+    Boot();
+    WinCurrentTask();  // day 1 won and closed
+    hub().ClaimRewardedButtonPressed.Raise(2);
+    hub().RewardClaimed.Raise(1);  // the plain claim went first
+    hub().RetryButtonPressed.Raise();  // a failure page's retry still under the game-end page
+    StepFrames(10);
+    hub().RewardedCompleted.Raise();
+    EXPECT_EQ(data().Currency(), 30);
+    EXPECT_EQ(data().Day(), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("DayIndex", -1), 1);
+    EXPECT_TRUE(platform::Log::Contains("retry pressed after the task was completed"));
+}
+
 // Stored values no version of the game writes: each is brought back into range, logged on one
 // line, and nothing pays more than it should.
 struct EdgeCase {
