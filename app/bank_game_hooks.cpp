@@ -158,6 +158,9 @@ Json BankGameHooks::State(Session& session) {
     state["input"] = input ? input->IsInputEnabled() : false;
     state["texts"] = base["texts"];
     state["buttons"] = base["buttons"];
+    state["rich"] = base["rich"];
+    state["texts3d"] = base["texts3d"];
+    state["rich3d"] = base["rich3d"];
     return state;
 }
 
@@ -178,6 +181,22 @@ Json BankGameHooks::Ad(Session& session, AdOutcome outcome) {
                                                      services::VideoOutcome::Unavailable, services::VideoOutcome::Failed};
     services::SetNextRewardedOutcome(session.world(), map[static_cast<int>(outcome)]);
     return DefaultGameHooks::Ad(session, outcome);
+}
+
+Json BankGameHooks::AdLoadFail(Session& session, int count) {
+    services::LocalAdNetwork::Of(session.world()).FailNextLoads(count);
+    return DefaultGameHooks::AdLoadFail(session, count);
+}
+
+Json BankGameHooks::AdLog(Session& session) {
+    const auto& calls = services::LocalAdNetwork::Of(session.world()).calls();
+    if (calls.size() < _adCallsShown) _adCallsShown = 0;  // the network's record was cleared
+    Json list = Json::array();
+    for (; _adCallsShown < calls.size(); ++_adCallsShown) {
+        const auto& call = calls[_adCallsShown];
+        list.push_back(Json{{"call", call.operation}, {"argument", call.argument}, {"time", JsonFormat::Number(call.time)}});
+    }
+    return Json{{"ads", std::move(list)}};
 }
 
 Json BankGameHooks::Remote(Session& session, const std::string& key, const std::string& value) {
@@ -239,21 +258,33 @@ Json BankGameHooks::Press(Session& session, const std::string& name, double time
             session.RunFrameWith([ref] { UiProbe::Click(ref); });
             return JsonFormat::Ok();
         }
+        if (ClosePopups(session)) continue;
         session.RunFrames(1);
     }
     return JsonFormat::Error("autoplay: " + name + " never became pressable (" + why + ")");
 }
 
-bool BankGameHooks::AnswerReviewPrompt(Session& session) {
-    platform::World& world = session.world();
-    if (!world.Find(services::ReviewPage::ROOT_NAME)) return false;
-    UiProbe probe(world);
+bool BankGameHooks::ClosePopups(Session& session) {
+    UiProbe probe(session.world());
     std::string why;
-    platform::Button* later = probe.FindPressable(REVIEW_NOT_NOW, why);
-    if (!later) return false;
-    platform::Ref<platform::Button> ref = later;
-    session.RunFrameWith([ref] { UiProbe::Click(ref); });
-    return true;
+    for (const char* closer : POPUP_CLOSERS) {
+        platform::Button* button = probe.FindPressable(closer, why);
+        if (!button) continue;
+        platform::Ref<platform::Button> ref = button;
+        session.RunFrameWith([ref] { UiProbe::Click(ref); });
+        return true;
+    }
+    return false;
+}
+
+void BankGameHooks::LiftFingers(Session& session) {
+    bool lifted = false;
+    for (int finger = 0; finger < FINGERS; ++finger)
+        if (session.touches().IsDown(finger)) {
+            session.touches().Cancel(finger);
+            lifted = true;
+        }
+    if (lifted) session.RunFrames(1);
 }
 
 Json BankGameHooks::PlayTask(Session& session, std::ostream& progress, int retriesLeft) {
@@ -278,7 +309,8 @@ Json BankGameHooks::PlayTask(Session& session, std::ostream& progress, int retri
 
     // Day 1 and the upgrade scene start by themselves; elsewhere the start button is pressed.
     session.RunFrames(platform::HeadlessBackend::FramesFor(0.2));
-    AnswerReviewPrompt(session);
+    // Whatever a player left open closes first; closing one may uncover another.
+    for (int closed = 0; closed < 8 && ClosePopups(session); ++closed) session.RunFrames(1);
     if (ui && ui->currentPage() == core::UIPage::DayStart) {
         Json pressed = Press(session, "buttonStart", 2.0);
         if (JsonFormat::IsError(pressed)) return pressed;
@@ -298,7 +330,7 @@ Json BankGameHooks::PlayTask(Session& session, std::ostream& progress, int retri
             return PlayTask(session, progress, retriesLeft - 1);
         }
         // The review prompt after every tenth task covers the scene: a player answers it first.
-        if (AnswerReviewPrompt(session)) continue;
+        if (ClosePopups(session)) continue;
         player->Step(world, session.touches());
         session.RunFrames(1);
     }
@@ -339,6 +371,15 @@ Json BankGameHooks::Claim(Session& session) {
 }
 
 Json BankGameHooks::Autoplay(Session& session, std::optional<int> days, std::ostream& progress) {
+    // A finger a script left down would fight the player's; and whatever way the play ends,
+    // the script gets the game back with every finger up.
+    LiftFingers(session);
+    Json answer = AutoplayDays(session, days, progress);
+    LiftFingers(session);
+    return answer;
+}
+
+Json BankGameHooks::AutoplayDays(Session& session, std::optional<int> days, std::ostream& progress) {
     if (!days) return PlayTask(session, progress);
     if (*days < 0) return JsonFormat::Error("autoplay: the number of days cannot be negative");
     Json played = Json::array();

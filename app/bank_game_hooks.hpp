@@ -23,11 +23,18 @@ public:
     // The answer a player gives the review prompt that comes after every tenth task.
     static constexpr const char* REVIEW_NOT_NOW = "buttonReviewNotNow";
     static constexpr int MAX_RETRIES = 3;
+    // What closes each pop-up, the first that a finger reaches being pressed first.
+    static constexpr const char* POPUP_CLOSERS[] = {"buttonReviewNotNow", "buttonConsentDecline", "buttonVideoDone",
+                                                    "buttonVideoClose", "buttonSettingsClose"};
+    // Fingers the autoplayers and scripts may leave down.
+    static constexpr int FINGERS = 10;
 
     void Boot(platform::World& world) override;
     Json State(Session& session) override;
     Json Events(Session& session) override;
     Json Ad(Session& session, AdOutcome outcome) override;
+    Json AdLoadFail(Session& session, int count) override;
+    Json AdLog(Session& session) override;
     Json Remote(Session& session, const std::string& key, const std::string& value) override;
     Json RemoteFetch(Session& session, const std::string& outcome) override;
     Json Consent(Session& session, bool granted) override;
@@ -54,14 +61,21 @@ private:
     Json Claim(Session& session);
     // Waits until a button of that name can be pressed, then presses it inside a frame.
     Json Press(Session& session, const std::string& name, double timeoutSeconds);
-    // Answers the store's review prompt with "not now" when it is up; true if it was.
-    bool AnswerReviewPrompt(Session& session);
+    // Closes whatever covers the game as a player would (the settings tab with its X, the
+    // review prompt with "not now", the consent dialog by declining, a finished or running
+    // video); true if something was closed.
+    bool ClosePopups(Session& session);
+    // Lifts every finger left down, as a cancelled touch (no click), and lets a frame see it.
+    static void LiftFingers(Session& session);
+    Json AutoplayDays(Session& session, std::optional<int> days, std::ostream& progress);
 
     std::unique_ptr<core::EventRecorder> _recorder;
     platform::Subscription _dayStarted;
     platform::Subscription _claimDone;
     int _dayStarts = 0;
     int _claimsDone = 0;
+    // How many of the ad network's calls `ad log` has already shown.
+    std::size_t _adCallsShown = 0;
 };
 
 }  // namespace app

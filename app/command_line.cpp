@@ -209,8 +209,12 @@ The end of the script, or quit, is an orderly quit: the save is flushed.
   tap X Y                     down, a frame, up, a frame
   drag X1 Y1 X2 Y2 SECONDS    down, a move every frame for SECONDS, up
   tap_object NAME             tap where a named scene object is on screen
-  press NAME                  click a named UI button (a slash path picks one exactly)
+  press NAME                  click a named UI button (a slash path picks one exactly);
+                              refused when an overlay covers its centre, as a finger is
   ad watched|closed|unavailable|failed   what the next rewarded video does
+  ad loadfail N               the next N loads of rewarded videos fail (no fill)
+  ad log                      the game's calls to the ad network since the last ad log,
+                              with their times (unscaled seconds)
   clock +SECONDS              move the wall clock forward
   background SECONDS          pause the app, move the clock, resume
   relaunch [+SECONDS]         quit in order, let SECONDS pass while the game is closed, start again
@@ -220,9 +224,16 @@ The end of the script, or quit, is an orderly quit: the save is flushed.
   consent yes|no              how the next consent flow answers, if it has to ask
   analytics                   what the analytics, app-analytics and attribution services
                               received since the last analytics
-  state | prefs | events      the game's state / every saved key / hub events since last asked
-  find NAME                   a named object: active flag, world and screen position
-  autoplay [DAYS]             win the current task, or play DAYS whole days
+  state | prefs | events      the game's state / every saved key / hub events since last asked;
+                              state lists the visible UI texts (texts, and rich: markup and
+                              colour), the scene's 3D texts (texts3d, rich3d) and the buttons
+                              a finger can reach
+  haptics                     impacts felt and sounds heard since the last haptics, each with
+                              its frame
+  find NAME                   a named object: active flag, world and screen position,
+                              rotation (Euler degrees) and colour
+  autoplay [DAYS]             close open pop-ups, then win the current task, or play DAYS
+                              whole days; every finger is up when it returns
   quit                        end the run
 
 Exit status: 0 when all went well, 1 when the run could not go on, 2 for a bad option

@@ -2,6 +2,7 @@
 
 #include "app/session.hpp"
 #include "app/ui_probe.hpp"
+#include "app/world_text_probe.hpp"
 
 namespace app {
 
@@ -16,6 +17,10 @@ Json DefaultGameHooks::State(Session& session) {
     state["timeScale"] = JsonFormat::Number(world.time().timeScale);
     state["texts"] = ui.VisibleTexts();
     state["buttons"] = ui.PressableButtons();
+    state["rich"] = ui.RichTexts();
+    WorldTextProbe sceneTexts(world);
+    state["texts3d"] = sceneTexts.VisibleTexts();
+    state["rich3d"] = sceneTexts.RichTexts();
     return state;
 }
 
@@ -37,6 +42,14 @@ Json DefaultGameHooks::Ad(Session&, AdOutcome outcome) {
     answer["ad"] = OutcomeName(outcome);
     return answer;
 }
+
+Json DefaultGameHooks::AdLoadFail(Session&, int count) {
+    Json answer = JsonFormat::Ok();
+    answer["loadfail"] = count;
+    return answer;
+}
+
+Json DefaultGameHooks::AdLog(Session&) { return Json{{"ads", Json::array()}}; }
 
 Json DefaultGameHooks::Remote(Session&, const std::string& key, const std::string& value) {
     Json answer = JsonFormat::Ok();

@@ -14,6 +14,8 @@ public:
     Json State(Session& session) override;
     Json Events(Session& session) override;
     Json Ad(Session& session, AdOutcome outcome) override;
+    Json AdLoadFail(Session& session, int count) override;
+    Json AdLog(Session& session) override;
     Json Remote(Session& session, const std::string& key, const std::string& value) override;
     Json RemoteFetch(Session& session, const std::string& outcome) override;
     Json Consent(Session& session, bool granted) override;

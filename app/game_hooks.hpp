@@ -36,6 +36,10 @@ public:
     // Hub events raised since the last call, oldest first: {"events":[...]}.
     virtual Json Events(Session& session) = 0;
     virtual Json Ad(Session& session, AdOutcome outcome) = 0;
+    // The next `count` loads of rewarded videos fail.
+    virtual Json AdLoadFail(Session& session, int count) = 0;
+    // The calls the game made to the ad network since the last call: {"ads":[...]}.
+    virtual Json AdLog(Session& session) = 0;
     virtual Json Remote(Session& session, const std::string& key, const std::string& value) = 0;
     // How the next remote fetch ends instead of succeeding: "fail" or "pending".
     virtual Json RemoteFetch(Session& session, const std::string& outcome) = 0;

@@ -5,9 +5,12 @@
 #include <map>
 #include <sstream>
 
+#include "app/feedback_log.hpp"
 #include "app/object_lookup.hpp"
 #include "app/ui_probe.hpp"
 #include "platform/input/touch.hpp"
+#include "platform/render/visual.hpp"
+#include "platform/ui/graphic.hpp"
 #include "platform/log/log.hpp"
 
 namespace app {
@@ -150,6 +153,7 @@ Json ScriptDriver::Dispatch(const Command& command) {
         {"analytics", &ScriptDriver::Analytics},
         {"state", &ScriptDriver::State},         {"prefs", &ScriptDriver::Prefs},
         {"events", &ScriptDriver::Events},       {"find", &ScriptDriver::Find},
+        {"haptics", &ScriptDriver::Haptics},
         {"autoplay", &ScriptDriver::Autoplay},   {"quit", &ScriptDriver::Quit},
     };
     auto it = handlers.find(command.name);
@@ -168,6 +172,9 @@ void ScriptDriver::Restart(bool orderly, double closedSeconds) {
     const int next = _session->launch() + 1;
     Json unread = _session->hooks().Analytics(*_session);
     for (auto& event : unread["analytics"]) _analyticsCarried.push_back(std::move(event));
+    Json felt = _session->world().System<FeedbackLog>().Take();
+    for (const char* key : {"haptics", "sounds"})
+        for (auto& entry : felt[key]) _feedbackCarried[key].push_back(std::move(entry));
     if (orderly) _session->Quit();
     else _session->Crash();
     _session.reset();
@@ -290,7 +297,15 @@ Json ScriptDriver::Press(const Command& c) {
 // ---- the device and its services ----------------------------------------------------
 
 Json ScriptDriver::Ad(const Command& c) {
-    ExpectArgs(c.name, c.args, 1, "ad watched|closed|unavailable|failed");
+    if (!c.args.empty() && c.args[0] == "loadfail") {
+        ExpectArgs(c.name, c.args, 2, "ad loadfail N");
+        return _session->hooks().AdLoadFail(*_session, ParseCount(c.name, "N", c.args[1], 0, 1'000'000));
+    }
+    if (!c.args.empty() && c.args[0] == "log") {
+        ExpectArgs(c.name, c.args, 1, "ad log");
+        return _session->hooks().AdLog(*_session);
+    }
+    ExpectArgs(c.name, c.args, 1, "ad watched|closed|unavailable|failed|loadfail N|log");
     static const std::map<std::string, AdOutcome, std::less<>> outcomes = {
         {"watched", AdOutcome::Watched},
         {"closed", AdOutcome::Closed},
@@ -298,7 +313,7 @@ Json ScriptDriver::Ad(const Command& c) {
         {"failed", AdOutcome::Failed},
     };
     auto it = outcomes.find(c.args[0]);
-    if (it == outcomes.end()) Bad("ad: \"" + c.args[0] + "\" is not one of watched, closed, unavailable, failed");
+    if (it == outcomes.end()) Bad("ad: \"" + c.args[0] + "\" is not one of watched, closed, unavailable, failed, loadfail, log");
     return _session->hooks().Ad(*_session, it->second);
 }
 
@@ -384,6 +399,16 @@ Json ScriptDriver::Events(const Command& c) {
     return _session->hooks().Events(*_session);
 }
 
+Json ScriptDriver::Haptics(const Command& c) {
+    ExpectArgs(c.name, c.args, 0, "haptics");
+    Json answer = std::move(_feedbackCarried);
+    _feedbackCarried = Json{{"haptics", Json::array()}, {"sounds", Json::array()}};
+    Json now = _session->world().System<FeedbackLog>().Take();
+    for (const char* key : {"haptics", "sounds"})
+        for (auto& entry : now[key]) answer[key].push_back(std::move(entry));
+    return answer;
+}
+
 Json ScriptDriver::Find(const Command& c) {
     if (c.rest.empty()) Bad("find: expected find NAME");
     ObjectLookup lookup(_session->world());
@@ -397,6 +422,12 @@ Json ScriptDriver::Find(const Command& c) {
     answer["active"] = g->activeInHierarchy();
     answer["world"] = JsonFormat::Vector(g->transform().position());
     answer["screen"] = screen ? JsonFormat::Vector(*screen) : Json(nullptr);
+    answer["rotation"] = JsonFormat::Degrees(g->transform().eulerAngles());
+    // The colour a player sees it in: its visual's, else its UI graphic's (an image, a text).
+    Json colour = nullptr;
+    if (const auto* visual = g->GetComponent<platform::Visual>()) colour = JsonFormat::Colour(visual->ResolvedColor());
+    else if (const auto* graphic = g->GetComponent<platform::Graphic>()) colour = JsonFormat::Colour(graphic->color());
+    answer["color"] = std::move(colour);
     return answer;
 }
 

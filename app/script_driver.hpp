@@ -70,6 +70,7 @@ private:
     Json State(const Command& c);
     Json Prefs(const Command& c);
     Json Events(const Command& c);
+    Json Haptics(const Command& c);
     Json Find(const Command& c);
     Json Autoplay(const Command& c);
     Json Quit(const Command& c);
@@ -82,6 +83,8 @@ private:
     std::function<void(Session&)> _beforeFinish;
     // What the analytics services received in earlier launches and nobody asked for yet.
     Json _analyticsCarried = Json::array();
+    // The impacts and sounds of earlier launches nobody asked for yet.
+    Json _feedbackCarried = Json{{"haptics", Json::array()}, {"sounds", Json::array()}};
     int _errors = 0;
     int _lineNumber = 0;
     bool _finished = false;

@@ -1,6 +1,7 @@
 #include "app/session.hpp"
 
 #include "app/driver_actions.hpp"
+#include "app/feedback_log.hpp"
 #include "app/save_copy.hpp"
 #include "platform/edges/recording_app_lifecycle.hpp"
 #include "platform/clock/wall_clock.hpp"
@@ -43,6 +44,7 @@ Session::Session(const SessionConfig& config, GameHooksFactory factory, int laun
     // Touches reach the UI controls as on a phone.
     _world->System<platform::UiEventSystem>();
     _world->System<DriverActions>();
+    _world->System<FeedbackLog>();
     _hooks->Boot(*_world);
 }
 
@@ -118,12 +120,17 @@ void Session::ComeBack() {
 }
 
 Json Session::PrefsJson() const {
-    Json prefs = Json::object();
-    for (const auto& entry : _store.Entries()) {
-        if (const int* i = std::get_if<int>(&entry.value)) prefs[entry.key] = *i;
-        else prefs[entry.key] = std::get<std::string>(entry.value);
+    // The store's keys are unique and sorted, so they are appended as they come: an ordered
+    // object's operator[] searches every key before it, which made this quadratic.
+    const std::vector<platform::PrefEntry> entries = _store.Entries();
+    Json::object_t object;
+    auto& members = static_cast<Json::object_t::Container&>(object);
+    members.reserve(entries.size());
+    for (const auto& entry : entries) {
+        if (const int* i = std::get_if<int>(&entry.value)) members.emplace_back(entry.key, *i);
+        else members.emplace_back(entry.key, std::get<std::string>(entry.value));
     }
-    return prefs;
+    return Json(std::move(object));
 }
 
 }  // namespace app

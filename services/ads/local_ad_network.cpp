@@ -81,6 +81,10 @@ void LocalAdNetwork::LoadRewardedAd(const std::string& adUnitId) {
     if (_loading) return;  // one load at a time, as a real network does
     _loading = true;
     bool succeed = _loadsSucceed;
+    if (_loadsToFail > 0) {
+        --_loadsToFail;
+        succeed = false;
+    }
     After(LOAD_SECONDS, [this, adUnitId, succeed] {
         _loading = false;
         if (succeed) {

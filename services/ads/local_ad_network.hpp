@@ -74,6 +74,10 @@ public:
     // While false every load fails (as with no fill); loads already under way keep their answer.
     void SetLoadsSucceed(bool succeed) { _loadsSucceed = succeed; }
     bool loadsSucceed() const { return _loadsSucceed; }
+    // The next `count` loads that start fail (as with no fill), whatever SetLoadsSucceed says;
+    // a load already under way keeps its answer.
+    void FailNextLoads(int count) { _loadsToFail = count > 0 ? count : 0; }
+    int loadsToFail() const { return _loadsToFail; }
 
     bool initialised() const { return _initialised; }
     bool hasLoadedVideo() const { return _loaded; }
@@ -96,6 +100,7 @@ private:
     VideoOutcome _nextOutcome = VideoOutcome::Watched;
     VideoScreen* _screen = nullptr;
     bool _loadsSucceed = true;
+    int _loadsToFail = 0;
     bool _initialised = false;
     bool _loading = false;
     bool _loaded = false;

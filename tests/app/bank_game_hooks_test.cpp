@@ -34,7 +34,8 @@ TEST_F(BankGameHooksTest, StateAfterStartUpShowsTheFirstDay) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : s.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"scene", "game", "page", "failPage", "day", "promotion", "currency",
-                                              "difficulty", "timeScale", "input", "texts", "buttons"}));
+                                              "difficulty", "timeScale", "input", "texts", "buttons", "rich", "texts3d",
+                                              "rich3d"}));
 }
 
 TEST_F(BankGameHooksTest, AutoplayPlaysWholeDaysAndTheRecordIsStored) {

@@ -66,7 +66,8 @@ TEST_F(CommandLineTest, HelpStopsParsingAndExplainsEveryOptionAndCommand) {
     for (const char* word : {"--headless", "--data", "--seed", "--script", "--autoplay", "--screenshot", "--clock",
                              "--assets", "frames", "wait", "down", "move", "up", "tap", "drag", "tap_object",
                              "press", "ad", "clock", "background", "relaunch", "crash", "remote", "consent",
-                             "state", "prefs", "events", "find", "autoplay", "quit"})
+                             "state", "prefs", "events", "find", "autoplay", "quit", "haptics", "ad loadfail N",
+                             "ad log", "texts3d", "rich", "rotation"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(help.find("@SEED@"), std::string::npos);
 }

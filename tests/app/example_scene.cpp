@@ -11,6 +11,7 @@
 #include "platform/physics/physics.hpp"
 #include "platform/prefs/player_prefs.hpp"
 #include "platform/random/random.hpp"
+#include "platform/render/visual.hpp"
 #include "platform/routine/routine.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_group.hpp"
@@ -73,6 +74,9 @@ protected:
 
 private:
     void OnClick() {
+        // Felt and heard as on a phone, for the driver's `haptics`.
+        Edges::haptics().Play(HapticPreset::Light);
+        Edges::sounds().Play(SoundCue::Click);
         ++_count;
         PlayerPrefs::SetInt("Presses", _count);
         PlayerPrefs::SetString("LastPressed", "buttonCount");
@@ -164,6 +168,24 @@ void BuildExampleScene(World& world) {
     cube.AddComponent<BoxCollider>(Vec3(2));
     cube.AddComponent<TapCounter>(Ref<Text>(&taps));
     cube.AddComponent<Ticker>(Ref<Text>(&ticks));
+
+    // A button under a blocking overlay: it shows, but a finger lands on the overlay.
+    AddButton(ui, "buttonCovered", {-300, -450});
+    UiBuilder::CreateElement("Overlay", ui, {-300, -450}, {400, 160}).gameObject().AddComponent<Image>();
+
+    // Texts drawn in the scene: a tilted coloured sign in view, one hidden, one behind the camera.
+    GameObject& sign = world.CreateObject("Sign");
+    sign.transform().SetPosition({0, 3, 10});
+    sign.transform().SetEulerAngles({0, 30, -90});
+    sign.AddComponent<Visual>(VisualShape::Text3D, Vec3(4, 1, 0.01f), Color{1, 0, 0, 1})
+        .SetLabel("<b>OPEN</b> 24h");
+    GameObject& hiddenSign = world.CreateObject("HiddenSign");
+    hiddenSign.transform().SetPosition({0, -3, 10});
+    hiddenSign.AddComponent<Visual>(VisualShape::Text3D).SetLabel("unseen");
+    hiddenSign.GetComponent<Visual>()->SetVisible(false);
+    GameObject& backSign = world.CreateObject("BackSign");
+    backSign.transform().SetPosition({0, 0, -10});
+    backSign.AddComponent<Visual>(VisualShape::Text3D).SetLabel("behind");
 
     world.CreateObject("FarCube").transform().SetPosition({100, 0, 10});
     world.CreateObject("BehindCube").transform().SetPosition({0, 0, -10});

@@ -30,14 +30,17 @@ TEST_F(ScriptDriverTest, EveryCommandAnswersOneLineOfTheExpectedShape) {
         {"tap_object Cube", {"ok", "screen"}},
         {"press buttonCount", {"ok", "button"}},
         {"ad closed", {"ok", "ad"}},
+        {"ad loadfail 3", {"ok", "loadfail"}},
+        {"ad log", {"ads"}},
         {"clock +30", {"ok", "clock"}},
         {"background 60", {"ok", "clock"}},
         {"remote some_key {\"a\": 1}", {"ok", "key", "value"}},
         {"consent no", {"ok", "consent"}},
-        {"state", {"scene", "timeScale", "texts", "buttons"}},
+        {"state", {"scene", "timeScale", "texts", "buttons", "rich", "texts3d", "rich3d"}},
         {"prefs", {"prefs"}},
         {"events", {"events"}},
-        {"find Cube", {"name", "active", "world", "screen"}},
+        {"haptics", {"haptics", "sounds"}},
+        {"find Cube", {"name", "active", "world", "screen", "rotation", "color"}},
         {"relaunch", {"ok", "launch"}},
         {"crash", {"ok", "launch"}},
         {"quit", {"ok"}},
@@ -50,7 +53,7 @@ TEST_F(ScriptDriverTest, EveryCommandAnswersOneLineOfTheExpectedShape) {
     ASSERT_EQ(answers.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(Keys(answers[i]), cases[i].keys) << cases[i].command;
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(answers[12]["value"], "{\"a\": 1}") << "the value is the rest of the line";
+    EXPECT_EQ(answers[14]["value"], "{\"a\": 1}") << "the value is the rest of the line";
 }
 
 TEST_F(ScriptDriverTest, BadCommandsAnswerAnErrorAndTheRunGoesOnToStatusTwo) {
@@ -83,6 +86,11 @@ TEST_F(ScriptDriverTest, BadCommandsAnswerAnErrorAndTheRunGoesOnToStatusTwo) {
         {"press textTaps", "\"textTaps\" is not a button"},
         {"press Nobody", "no button named \"Nobody\""},
         {"ad maybe", "\"maybe\" is not one of"},
+        {"ad loadfail", "expected ad loadfail N"},
+        {"ad loadfail -2", "N must be from 0"},
+        {"ad log now", "expected ad log"},
+        {"haptics please", "expected haptics"},
+        {"press buttonCovered", "button \"buttonCovered\" is covered by \"Canvas/Overlay\""},
         {"clock 60", "expected clock +SECONDS"},
         {"clock +soon", "is not a number"},
         {"background", "expected background SECONDS"},
@@ -129,7 +137,8 @@ TEST_F(ScriptDriverTest, TapObjectHitsTheCubeThroughTheCamera) {
     auto a = Answers("frames 2\ntap_object Cube\ntap 100 1700\nstate\nfind Cube\nfind Ghost\nfind textHint\n");
     EXPECT_EQ(a[1].dump(), R"({"ok":true,"screen":[540,960]})");
     EXPECT_EQ(a[3]["texts"]["textTaps"], "TAPS 1") << "the tap beside the cube must not count";
-    EXPECT_EQ(a[4].dump(), R"({"name":"Cube","active":true,"world":[0,0,10],"screen":[540,960]})");
+    EXPECT_EQ(a[4].dump(),
+              R"({"name":"Cube","active":true,"world":[0,0,10],"screen":[540,960],"rotation":[0,0,0],"color":null})");
     EXPECT_EQ(a[5]["active"], false);
     EXPECT_TRUE(a[5]["screen"].is_null()) << "at the camera itself, so nowhere on screen";
     EXPECT_EQ(a[6]["name"], "textHint") << "scripts name objects without the leading underscore";
@@ -145,6 +154,40 @@ TEST_F(ScriptDriverTest, StateShowsWhatAPlayerSees) {
     EXPECT_EQ(texts["textTicks"], "TICKS 0") << "markup is stripped";
     EXPECT_EQ(texts["textHint"], "Tap the cube");
     EXPECT_FALSE(texts.contains("textFaded"));
+}
+
+TEST_F(ScriptDriverTest, StateListsTheSceneTextsAndKeepsMarkupAndColourBesideThePlainTexts) {
+    auto state = Last("frames 2\nstate\n");
+    EXPECT_EQ(state["texts3d"].dump(), R"({"Sign":"OPEN 24h"})") << "the hidden sign and the one behind the camera stay out";
+    EXPECT_EQ(state["rich3d"]["Sign"].dump(), R"({"text":"<b>OPEN</b> 24h","color":"#FF0000FF"})");
+    EXPECT_EQ(state["rich"]["textTicks"].dump(), R"({"text":"<b>TICKS</b> 0","color":"#000000FF"})");
+    std::vector<std::string> plain = Keys(state["texts"]), rich = Keys(state["rich"]);
+    EXPECT_EQ(plain, rich) << "one rich entry beside every plain text";
+}
+
+TEST_F(ScriptDriverTest, FindGivesTheRotationAndTheColourAPlayerSees) {
+    auto a = Answers("frames 2\nfind Sign\nfind buttonCount\nfind textHint\n");
+    EXPECT_EQ(a[1]["rotation"].dump(), "[0,30,270]") << "-90 is folded into 0..360";
+    EXPECT_EQ(a[1]["color"], "#FF0000FF");
+    EXPECT_EQ(a[2]["color"], "#FFFFFFFF") << "a button's image";
+    EXPECT_EQ(a[3]["color"], "#000000FF") << "a text's own colour";
+}
+
+TEST_F(ScriptDriverTest, HapticsListsTheImpactsAndSoundsSinceTheLastCallWithTheirFrames) {
+    auto a = Answers("frames 2\npress buttonCount\nframes 5\npress buttonCount\nhaptics\nhaptics\n"
+                     "press buttonCount\nrelaunch\nframes 2\npress buttonCount\nhaptics\n");
+    EXPECT_EQ(a[4].dump(), R"({"haptics":[{"kind":"Light","frame":3},{"kind":"Light","frame":9}],)"
+                           R"("sounds":[{"kind":"Click","frame":3},{"kind":"Click","frame":9}]})");
+    EXPECT_EQ(a[5].dump(), R"({"haptics":[],"sounds":[]})") << "each impact is told once";
+    EXPECT_EQ(a[10]["haptics"].size(), 2u) << "what the launch before left unread is kept: " << a[10].dump();
+    EXPECT_EQ(a[10]["haptics"][1]["frame"], 3) << "frames count from each launch's start";
+}
+
+TEST_F(ScriptDriverTest, PressRefusesACoveredButtonAsAFingerWouldAndStateListsOnlyReachableOnes) {
+    auto a = Answers("frames 2\npress buttonCovered\ntap 240 510\nstate\n");
+    EXPECT_TRUE(a[1].contains("error"));
+    EXPECT_EQ(a[3]["texts"]["textPresses"], "PRESSES 0") << "nothing pressed it";
+    for (const auto& name : a[3]["buttons"]) EXPECT_NE(name, "buttonCovered");
 }
 
 TEST_F(ScriptDriverTest, PressClicksTheVisibleInteractableButtonAndTouchesReachTheUi) {

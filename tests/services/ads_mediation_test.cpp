@@ -83,6 +83,15 @@ TEST_F(AdsTest, FailedLoadsAreRetriedWithDoublingDelaysCappedAtSixtyFourSeconds)
     EXPECT_TRUE(network().hasLoadedVideo());
 }
 
+TEST_F(AdsTest, OnlyTheNextLoadsAskedToFailFailAndThenAVideoLoads) {
+    network().FailNextLoads(2);
+    StepSeconds(0.2 + 0.5 + 2 + 0.5 + 4 + 0.5 + 0.3);
+    EXPECT_EQ(LoadTimes().size(), 3u) << "two failures, then the third load";
+    EXPECT_EQ(network().loadsToFail(), 0);
+    EXPECT_TRUE(network().hasLoadedVideo());
+    EXPECT_EQ(mediation->rewardedRetryAttempt(), 0);
+}
+
 TEST_F(AdsTest, RetryDelayTable) {
     const int attempts[] = {1, 2, 3, 4, 5, 6, 7, 50};
     const double delays[] = {2, 4, 8, 16, 32, 64, 64, 64};
