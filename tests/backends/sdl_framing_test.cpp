@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/photo_capture.hpp"
@@ -156,5 +157,49 @@ TEST_F(FramingTest, TheStateReportsTheDepositsOwnFailurePage) {
     }
     EXPECT_EQ(failPages, (std::vector<bool>{false, true, false})) << "counting one bill is a wrong count";
 }
+
+// A scene's own hint line shows while it is played and steps aside under the game-end page.
+struct HintCase {
+    const char* scene;
+    const char* hint;
+    bool shownAtStart;  // the Inbox comes only after the lock screen
+};
+
+class SceneHintFramingTest : public GameFixture, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(SceneHintFramingTest, TheHintShowsInPlayAndNotUnderTheGameEndPage) {
+    const HintCase c = GetParam();
+    app::SessionConfig config = Config();
+    config.practiceScene = c.scene;
+    std::ostringstream out, progress;
+    app::ScriptDriver driver(config, Game(), out, progress);
+    bool hintExists = false;
+    driver.SetBeforeFinish([&](app::Session& s) {
+        const GameObject* hint = s.world().Find(c.hint, true);
+        hintExists = hint != nullptr;
+        if (hint) {
+            EXPECT_FALSE(hint->activeInHierarchy());
+        }
+    });
+    std::istringstream in("frames 300\nstate\nautoplay\nframes 60\nstate\n");
+    driver.Run(in);
+    ASSERT_EQ(driver.exitStatus(), 0) << out.str();
+    std::vector<app::Json> states;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        const app::Json answer = app::Json::parse(line);
+        if (answer.contains("texts")) states.push_back(answer);
+    }
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["texts"].contains(c.hint), c.shownAtStart);
+    EXPECT_EQ(states[1]["page"], "GameEnd");
+    EXPECT_FALSE(states[1]["texts"].contains(c.hint));
+    EXPECT_TRUE(hintExists) << c.hint;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneHintFramingTest,
+                         ::testing::Values(HintCase{"Break", "jumpHelp", true}, HintCase{"CoinSort", "textHoldArea", true},
+                                           HintCase{"PatternDrawing", "textInboxHelp", false}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -220,7 +220,7 @@ void BuildTimer(GameObject& root, LetItRainUIController::SceneData& data) {
 }
 
 void BuildMeter(GameObject& root, LetItRainUIController::SceneData& data) {
-    RectTransform& group = UiBuilder::CreateElement("moneyGunMeterGroup", root, {440, -120}, {120, 820});
+    RectTransform& group = UiBuilder::CreateElement("moneyGunMeterGroup", root, {390, -120}, {120, 820});
     // The glow behind the badge while the gun fires.
     RectTransform& sunburst = UiBuilder::CreateElement("moneyGunSunburst", group.gameObject(), {0, 330}, {250, 250});
     UI::AddImage(sunburst, GOLD.WithAlpha(0.85f), "sunburst_round");
