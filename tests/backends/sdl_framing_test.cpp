@@ -158,6 +158,33 @@ TEST_F(FramingTest, TheStateReportsTheDepositsOwnFailurePage) {
     EXPECT_EQ(failPages, (std::vector<bool>{false, true, false})) << "counting one bill is a wrong count";
 }
 
+TEST_F(FramingTest, SignDocumentsProgressSitsClearOfTheRibbonAndTheMoney) {
+    app::SessionConfig config = Config();
+    config.practiceScene = "SignDocs";
+    std::ostringstream out, progress;
+    app::ScriptDriver driver(config, Game(), out, progress);
+    bool checked = false;
+    driver.SetBeforeFinish([&](app::Session& s) {
+        GameObject* ribbon = s.world().Find("ribbon");
+        GameObject* money = s.world().Find("currency");
+        ASSERT_NE(ribbon, nullptr) << "the game-end page shows";
+        ASSERT_NE(money, nullptr);
+        std::vector<GameObject*> parts = s.world().FindAll("ProgressDot", false);
+        ASSERT_FALSE(parts.empty());
+        parts.push_back(s.world().Find("progressBar"));
+        for (GameObject* part : parts) {
+            const Rect r = RectTransform::Of(*part).screenRect();
+            EXPECT_FALSE(r.Overlaps(RectTransform::Of(*ribbon).screenRect())) << part->name();
+            EXPECT_FALSE(r.Overlaps(RectTransform::Of(*money).screenRect())) << part->name();
+        }
+        checked = true;
+    });
+    std::istringstream in("frames 120\nautoplay\nframes 60\n");
+    driver.Run(in);
+    EXPECT_EQ(driver.exitStatus(), 0) << out.str();
+    EXPECT_TRUE(checked);
+}
+
 // A scene's own hint line shows while it is played and steps aside under the game-end page.
 struct HintCase {
     const char* scene;
