@@ -158,9 +158,18 @@ TEST_F(FramingTest, TheStateReportsTheDepositsOwnFailurePage) {
     EXPECT_EQ(failPages, (std::vector<bool>{false, true, false})) << "counting one bill is a wrong count";
 }
 
-TEST_F(FramingTest, SignDocumentsProgressSitsClearOfTheRibbonAndTheMoney) {
+// A scene's top-band display stays whole over the game-end page: clear of its ribbon and of the money.
+struct TopBandCase {
+    const char* scene;
+    std::vector<const char*> parts;  // every object of these names
+};
+
+class TopBandFramingTest : public GameFixture, public ::testing::WithParamInterface<TopBandCase> {};
+
+TEST_P(TopBandFramingTest, ClearOfTheRibbonAndTheMoneyOnTheGameEndPage) {
+    const TopBandCase c = GetParam();
     app::SessionConfig config = Config();
-    config.practiceScene = "SignDocs";
+    config.practiceScene = c.scene;
     std::ostringstream out, progress;
     app::ScriptDriver driver(config, Game(), out, progress);
     bool checked = false;
@@ -169,13 +178,14 @@ TEST_F(FramingTest, SignDocumentsProgressSitsClearOfTheRibbonAndTheMoney) {
         GameObject* money = s.world().Find("currency");
         ASSERT_NE(ribbon, nullptr) << "the game-end page shows";
         ASSERT_NE(money, nullptr);
-        std::vector<GameObject*> parts = s.world().FindAll("ProgressDot", false);
-        ASSERT_FALSE(parts.empty());
-        parts.push_back(s.world().Find("progressBar"));
-        for (GameObject* part : parts) {
-            const Rect r = RectTransform::Of(*part).screenRect();
-            EXPECT_FALSE(r.Overlaps(RectTransform::Of(*ribbon).screenRect())) << part->name();
-            EXPECT_FALSE(r.Overlaps(RectTransform::Of(*money).screenRect())) << part->name();
+        for (const char* name : c.parts) {
+            const std::vector<GameObject*> parts = s.world().FindAll(name, false);
+            ASSERT_FALSE(parts.empty()) << name << " shows";
+            for (GameObject* part : parts) {
+                const Rect r = RectTransform::Of(*part).screenRect();
+                EXPECT_FALSE(r.Overlaps(RectTransform::Of(*ribbon).screenRect())) << name;
+                EXPECT_FALSE(r.Overlaps(RectTransform::Of(*money).screenRect())) << name;
+            }
         }
         checked = true;
     });
@@ -184,6 +194,42 @@ TEST_F(FramingTest, SignDocumentsProgressSitsClearOfTheRibbonAndTheMoney) {
     EXPECT_EQ(driver.exitStatus(), 0) << out.str();
     EXPECT_TRUE(checked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TopBandFramingTest,
+                         ::testing::Values(TopBandCase{"SignDocs", {"progressBar", "ProgressDot"}},
+                                           TopBandCase{"LetItRain", {"timerPanel"}}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// A scene's texts and displays behind the day-start page: none half hidden by its day label,
+// its settings button or its button plate.
+struct DayStartCase {
+    int daysBefore;
+    const char* part;
+};
+
+class DayStartFramingTest : public GameFixture, public ::testing::WithParamInterface<DayStartCase> {};
+
+TEST_P(DayStartFramingTest, ThePagesElementsCoverNoneOfTheScenesDisplay) {
+    const DayStartCase c = GetParam();
+    bool checked = false;
+    Run("autoplay " + std::to_string(c.daysBefore) + "\nframes 60\n", [&](app::Session& s) {
+        GameObject* part = s.world().Find(c.part);
+        ASSERT_NE(part, nullptr) << c.part << " shows";
+        const Rect r = RectTransform::Of(*part).screenRect();
+        for (const char* name : {"dayLabel", "buttonSettings", "panelStartButtons"}) {
+            GameObject* over = s.world().Find(name);
+            ASSERT_NE(over, nullptr) << "the day-start page shows its " << name;
+            EXPECT_FALSE(r.Overlaps(RectTransform::Of(*over).screenRect())) << c.part << " under " << name;
+        }
+        checked = true;
+    });
+    EXPECT_TRUE(checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DayStartFramingTest,
+                         ::testing::Values(DayStartCase{6, "textWallpaper"}, DayStartCase{13, "textLockPrompt"},
+                                           DayStartCase{14, "timerPanel"}),
+                         [](const auto& info) { return std::string(info.param.part); });
 
 // A scene's own hint line shows while it is played and steps aside under the game-end page.
 struct HintCase {
