@@ -200,6 +200,28 @@ INSTANTIATE_TEST_SUITE_P(Scenes, TopBandFramingTest,
                                            TopBandCase{"LetItRain", {"timerPanel"}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
+TEST_F(FramingTest, TheLockScreensPromptClearsTheSkipButton) {
+    app::SessionConfig config = Config();
+    config.practiceScene = "PatternDrawing";
+    std::ostringstream out, progress;
+    app::ScriptDriver driver(config, Game(), out, progress);
+    bool checked = false;
+    driver.SetBeforeFinish([&](app::Session& s) {
+        GameObject* skip = s.world().Find("buttonSkip");
+        GameObject* prompt = s.world().Find("textLockPrompt");
+        ASSERT_NE(skip, nullptr) << "the skip button shows";
+        ASSERT_NE(prompt, nullptr);
+        const Rect skipRect = RectTransform::Of(*skip).screenRect();
+        ASSERT_LE(skipRect.xMax(), static_cast<float>(Screen::width())) << "slid in";
+        EXPECT_FALSE(RectTransform::Of(*prompt).screenRect().Overlaps(skipRect));
+        checked = true;
+    });
+    std::istringstream in("frames 600\n");
+    driver.Run(in);
+    EXPECT_EQ(driver.exitStatus(), 0) << out.str();
+    EXPECT_TRUE(checked);
+}
+
 // A scene's texts and displays behind the day-start page: none half hidden by its day label,
 // its settings button or its button plate.
 struct DayStartCase {
