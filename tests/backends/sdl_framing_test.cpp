@@ -222,6 +222,28 @@ TEST_F(FramingTest, TheLockScreensPromptClearsTheSkipButton) {
     EXPECT_TRUE(checked);
 }
 
+TEST_F(FramingTest, TheRobberyBankSignIsWholeAndClearOfTheMoney) {
+    app::SessionConfig config = Config();
+    config.practiceScene = "Robbery";
+    std::ostringstream out, progress;
+    app::ScriptDriver driver(config, Game(), out, progress);
+    bool checked = false;
+    driver.SetBeforeFinish([&](app::Session& s) {
+        GameObject* sign = s.world().Find("BankSign");
+        GameObject* money = s.world().Find("currency");
+        ASSERT_NE(sign, nullptr);
+        ASSERT_NE(money, nullptr);
+        const Rect r = ScreenRectOf(*sign->GetComponent<Visual>());
+        EXPECT_LE(r.yMax(), static_cast<float>(Screen::height())) << "under the top edge";
+        EXPECT_FALSE(r.Overlaps(RectTransform::Of(*money).screenRect()));
+        checked = true;
+    });
+    std::istringstream in("frames 300\n");
+    driver.Run(in);
+    EXPECT_EQ(driver.exitStatus(), 0) << out.str();
+    EXPECT_TRUE(checked);
+}
+
 // A scene's texts and displays behind the day-start page: none half hidden by its day label,
 // its settings button or its button plate.
 struct DayStartCase {
