@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/photo_capture.hpp"
@@ -156,5 +157,166 @@ TEST_F(FramingTest, TheStateReportsTheDepositsOwnFailurePage) {
     }
     EXPECT_EQ(failPages, (std::vector<bool>{false, true, false})) << "counting one bill is a wrong count";
 }
+
+// A scene's top-band display stays whole over the game-end page: clear of its ribbon and of the money.
+struct TopBandCase {
+    const char* scene;
+    std::vector<const char*> parts;  // every object of these names
+};
+
+class TopBandFramingTest : public GameFixture, public ::testing::WithParamInterface<TopBandCase> {};
+
+TEST_P(TopBandFramingTest, ClearOfTheRibbonAndTheMoneyOnTheGameEndPage) {
+    const TopBandCase c = GetParam();
+    app::SessionConfig config = Config();
+    config.practiceScene = c.scene;
+    std::ostringstream out, progress;
+    app::ScriptDriver driver(config, Game(), out, progress);
+    bool checked = false;
+    driver.SetBeforeFinish([&](app::Session& s) {
+        GameObject* ribbon = s.world().Find("ribbon");
+        GameObject* money = s.world().Find("currency");
+        ASSERT_NE(ribbon, nullptr) << "the game-end page shows";
+        ASSERT_NE(money, nullptr);
+        for (const char* name : c.parts) {
+            const std::vector<GameObject*> parts = s.world().FindAll(name, false);
+            ASSERT_FALSE(parts.empty()) << name << " shows";
+            for (GameObject* part : parts) {
+                const Rect r = RectTransform::Of(*part).screenRect();
+                EXPECT_FALSE(r.Overlaps(RectTransform::Of(*ribbon).screenRect())) << name;
+                EXPECT_FALSE(r.Overlaps(RectTransform::Of(*money).screenRect())) << name;
+            }
+        }
+        checked = true;
+    });
+    std::istringstream in("frames 120\nautoplay\nframes 60\n");
+    driver.Run(in);
+    EXPECT_EQ(driver.exitStatus(), 0) << out.str();
+    EXPECT_TRUE(checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TopBandFramingTest,
+                         ::testing::Values(TopBandCase{"SignDocs", {"progressBar", "ProgressDot"}},
+                                           TopBandCase{"LetItRain", {"timerPanel"}}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_F(FramingTest, TheLockScreensPromptClearsTheSkipButton) {
+    app::SessionConfig config = Config();
+    config.practiceScene = "PatternDrawing";
+    std::ostringstream out, progress;
+    app::ScriptDriver driver(config, Game(), out, progress);
+    bool checked = false;
+    driver.SetBeforeFinish([&](app::Session& s) {
+        GameObject* skip = s.world().Find("buttonSkip");
+        GameObject* prompt = s.world().Find("textLockPrompt");
+        ASSERT_NE(skip, nullptr) << "the skip button shows";
+        ASSERT_NE(prompt, nullptr);
+        const Rect skipRect = RectTransform::Of(*skip).screenRect();
+        ASSERT_LE(skipRect.xMax(), static_cast<float>(Screen::width())) << "slid in";
+        EXPECT_FALSE(RectTransform::Of(*prompt).screenRect().Overlaps(skipRect));
+        checked = true;
+    });
+    std::istringstream in("frames 600\n");
+    driver.Run(in);
+    EXPECT_EQ(driver.exitStatus(), 0) << out.str();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(FramingTest, TheRobberyBankSignIsWholeAndClearOfTheMoney) {
+    app::SessionConfig config = Config();
+    config.practiceScene = "Robbery";
+    std::ostringstream out, progress;
+    app::ScriptDriver driver(config, Game(), out, progress);
+    bool checked = false;
+    driver.SetBeforeFinish([&](app::Session& s) {
+        GameObject* sign = s.world().Find("BankSign");
+        GameObject* money = s.world().Find("currency");
+        ASSERT_NE(sign, nullptr);
+        ASSERT_NE(money, nullptr);
+        const Rect r = ScreenRectOf(*sign->GetComponent<Visual>());
+        EXPECT_LE(r.yMax(), static_cast<float>(Screen::height())) << "under the top edge";
+        EXPECT_FALSE(r.Overlaps(RectTransform::Of(*money).screenRect()));
+        checked = true;
+    });
+    std::istringstream in("frames 300\n");
+    driver.Run(in);
+    EXPECT_EQ(driver.exitStatus(), 0) << out.str();
+    EXPECT_TRUE(checked);
+}
+
+// A scene's texts and displays behind the day-start page: none half hidden by its day label,
+// its settings button or its button plate.
+struct DayStartCase {
+    int daysBefore;
+    const char* part;
+};
+
+class DayStartFramingTest : public GameFixture, public ::testing::WithParamInterface<DayStartCase> {};
+
+TEST_P(DayStartFramingTest, ThePagesElementsCoverNoneOfTheScenesDisplay) {
+    const DayStartCase c = GetParam();
+    bool checked = false;
+    Run("autoplay " + std::to_string(c.daysBefore) + "\nframes 60\n", [&](app::Session& s) {
+        GameObject* part = s.world().Find(c.part);
+        ASSERT_NE(part, nullptr) << c.part << " shows";
+        const Rect r = RectTransform::Of(*part).screenRect();
+        for (const char* name : {"dayLabel", "buttonSettings", "panelStartButtons"}) {
+            GameObject* over = s.world().Find(name);
+            ASSERT_NE(over, nullptr) << "the day-start page shows its " << name;
+            EXPECT_FALSE(r.Overlaps(RectTransform::Of(*over).screenRect())) << c.part << " under " << name;
+        }
+        checked = true;
+    });
+    EXPECT_TRUE(checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DayStartFramingTest,
+                         ::testing::Values(DayStartCase{6, "textWallpaper"}, DayStartCase{13, "textLockPrompt"},
+                                           DayStartCase{14, "timerPanel"}),
+                         [](const auto& info) { return std::string(info.param.part); });
+
+// A scene's own hint line shows while it is played and steps aside under the game-end page.
+struct HintCase {
+    const char* scene;
+    const char* hint;
+    bool shownAtStart;  // the Inbox comes only after the lock screen
+};
+
+class SceneHintFramingTest : public GameFixture, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(SceneHintFramingTest, TheHintShowsInPlayAndNotUnderTheGameEndPage) {
+    const HintCase c = GetParam();
+    app::SessionConfig config = Config();
+    config.practiceScene = c.scene;
+    std::ostringstream out, progress;
+    app::ScriptDriver driver(config, Game(), out, progress);
+    bool hintExists = false;
+    driver.SetBeforeFinish([&](app::Session& s) {
+        const GameObject* hint = s.world().Find(c.hint, true);
+        hintExists = hint != nullptr;
+        if (hint) {
+            EXPECT_FALSE(hint->activeInHierarchy());
+        }
+    });
+    std::istringstream in("frames 300\nstate\nautoplay\nframes 60\nstate\n");
+    driver.Run(in);
+    ASSERT_EQ(driver.exitStatus(), 0) << out.str();
+    std::vector<app::Json> states;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        const app::Json answer = app::Json::parse(line);
+        if (answer.contains("texts")) states.push_back(answer);
+    }
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["texts"].contains(c.hint), c.shownAtStart);
+    EXPECT_EQ(states[1]["page"], "GameEnd");
+    EXPECT_FALSE(states[1]["texts"].contains(c.hint));
+    EXPECT_TRUE(hintExists) << c.hint;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneHintFramingTest,
+                         ::testing::Values(HintCase{"Break", "jumpHelp", true}, HintCase{"CoinSort", "textHoldArea", true},
+                                           HintCase{"PatternDrawing", "textInboxHelp", false}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/sound/particle_sound.hpp"
+#include "core/ui/scene_hint.hpp"
 #include "minigames/counter/bank/bank_animator_controllers.hpp"
 #include "minigames/counter/bank/bank_cashier_controller.hpp"
 #include "minigames/counter/bank/bank_cashier_rig.hpp"
@@ -437,6 +438,7 @@ void BuildProgressBar(GameObject& root, BankUIController::SceneData& data) {
     AddImage(hand, WHITE, "hand_press");
     hand.gameObject().AddComponent<platform::Animator>(TapAndHoldHintAnimation());
     AddText(UiBuilder::CreateElement("textTapAndHold", hint.gameObject(), {0, -100}, {600, 90}), "TAP & HOLD", 64, WHITE);
+    hint.gameObject().AddComponent<core::SceneHint>();
     hint.gameObject().SetActive(false);
     group.gameObject().SetActive(false);
 

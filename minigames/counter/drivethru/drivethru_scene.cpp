@@ -81,7 +81,7 @@ constexpr Vec3 CHECK_SIZE{0.26f, 0.115f, 0.002f};
 // The signature on the check: the canvas's picture about 15 cm wide, over the signing line.
 constexpr float SIGNATURE_PIXELS_PER_METRE = desk::SignaturePadParts::CANVAS_WIDTH / 0.15f;
 // The pad comes up below the check, over the drawer, which is not in use while signing.
-constexpr desk::SignaturePadParts::Placement PAD_PLACEMENT{{540, 460}, 860};
+constexpr desk::SignaturePadParts::Placement PAD_PLACEMENT{{540, 425}, 860};
 
 // Cars, in the car's own frame: x across (the driver's side toward the bank is -x), z along.
 constexpr Vec3 CAR_BODY_SIZE{1.8f, 0.62f, 4.3f};

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/ui/scene_hint.hpp"
 #include "minigames/counter/kit/counter_scene_parts.hpp"
 #include "minigames/counter/stamp/stamp_animator_controllers.hpp"
 #include "minigames/counter/stamp/stamp_cards_controller.hpp"
@@ -188,6 +189,7 @@ StampUIController& BuildInterface(World& world) {
     handLook.SetSprite("hand_swipe");
     handLook.SetRaycastTarget(false);
     auto& tutorialAnimator = hand.gameObject().AddComponent<platform::Animator>(StampAnimatorControllers::Tutorial());
+    tutorial.gameObject().AddComponent<core::SceneHint>();
     tutorial.gameObject().SetActive(false);
 
     auto& ui = root.AddComponent<StampUIController>();

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/ui/scene_hint.hpp"
 #include "minigames/counter/kit/counter_templates.hpp"
 #include "minigames/desk/atm/atm_controller.hpp"
 #include "minigames/desk/atm/atm_customer_controller.hpp"
@@ -103,7 +104,7 @@ constexpr Color SCREEN_GLASS{0.05f, 0.10f, 0.22f, 1};
 constexpr Color KEY_BODY{0.80f, 0.82f, 0.86f, 1};
 constexpr Color KEY_INK{0.08f, 0.09f, 0.12f, 1};
 constexpr Color CLEAR_BODY{0.95f, 0.72f, 0.18f, 1};
-constexpr Color ENTER_INK{0.05f, 0.45f, 0.12f, 1};
+constexpr Color ENTER_INK{0.02f, 0.28f, 0.07f, 1};
 constexpr Color SLOT_DARK{0.02f, 0.02f, 0.03f, 1};
 constexpr Color CARD_BLUE{0.12f, 0.32f, 0.78f, 1};
 constexpr Color GOLD{1.0f, 0.80f, 0.25f, 1};
@@ -429,6 +430,7 @@ ATMDisplayController& BuildScreen(GameObject& canvasRoot, const platform::Camera
     RectTransform& hand = UiBuilder::CreateElement("hintHand", hint.gameObject(), {-size.x * 0.5f + 20, 0}, {64, 64});
     UI::AddImage(hand, WHITE, "hand_press");
     hand.gameObject().AddComponent<platform::Animator>(HoldHintAnimation());
+    hint.gameObject().AddComponent<core::SceneHint>();
     hint.gameObject().SetActive(false);
 
     data.pageLogin = &login;
@@ -467,6 +469,7 @@ ATMUIController& BuildInterface(GameObject& root, const platform::Camera& camera
     RectTransform& caption = UiBuilder::CreateElement("tutorialCaption", tutorial.gameObject(), {280, -20}, {400, 90});
     UI::AddImage(caption, {0, 0, 0, 0.55f}, "pill");
     UI::AddText(UiBuilder::CreateStretched("textTutorial", caption.gameObject()), "SWIPE UP", 58, WHITE);
+    tutorial.gameObject().AddComponent<core::SceneHint>();
     tutorial.gameObject().SetActive(false);
     data.tutorial = &tutorial.gameObject();
 

@@ -294,7 +294,8 @@ LoginDisplayController& BuildScreen(World& world, const platform::Camera& camera
     GameObject& screen = screenRect.gameObject();
     // The desktop behind the pages, shown before the login page comes up.
     UI::AddImage(UiBuilder::CreateStretched("screenWallpaper", screen), {0.16f, 0.34f, 0.62f, 1}, "");
-    Label(screen, "textWallpaper", {0, 0}, {0.4f, 0.06f}, "BANK", 0.05f, {1, 1, 1, 0.7f});
+    // Low on the glass, clear of the day-start page's day label.
+    Label(screen, "textWallpaper", {0, -0.07f}, {0.4f, 0.06f}, "BANK", 0.05f, {1, 1, 1, 0.7f});
 
     LoginDisplayController::SceneData data;
     BuildLoginPage(screen, data);

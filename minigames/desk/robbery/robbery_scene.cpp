@@ -99,7 +99,8 @@ void BuildHall(World& world) {
     Parts::Shape(world, "ExitSign", h, {29.2f, 20, 53}, VisualShape::Box, {0.2f, 2, 5}, {0.15f, 0.60f, 0.25f, 1}).SetLabel("EXIT");
     for (float x : {-20.0f, 20.0f})
         Parts::Shape(world, "Pillar", h, {x, 18, 64}, VisualShape::Box, {3, 36, 3}, {0.94f, 0.91f, 0.84f, 1});
-    Visual& sign = Parts::Shape(world, "BankSign", h, {0, 27, 74.3f}, VisualShape::Box, {22, 4, 0.3f}, {0.12f, 0.22f, 0.40f, 1});
+    // Whole under the top edge and left of the money.
+    Visual& sign = Parts::Shape(world, "BankSign", h, {-2, 25.6f, 74.3f}, VisualShape::Box, {18, 3.6f, 0.3f}, {0.12f, 0.22f, 0.40f, 1});
     sign.SetLabel("BANK");
     sign.SetLabelColor({1.0f, 0.82f, 0.25f, 1});
 }

@@ -138,7 +138,7 @@ void BuildOffice(World& world) {
 SignDocsUIController& BuildInterface(World& world) {
     platform::Canvas& canvas = UiBuilder::CreateCanvas(world, "SignDocsCanvas", 0);
     GameObject& root = canvas.gameObject();
-    RectTransform& barRect = UiBuilder::CreateElement("progressBar", root, {-20, 690}, {760, 30});
+    RectTransform& barRect = UiBuilder::CreateElement("progressBar", root, {-170, 810}, {580, 30});
     auto& back = UiBuilder::CreateStretched("progressBackground", barRect.gameObject()).gameObject().AddComponent<platform::Image>();
     back.SetSprite("bar");
     back.SetColor(BAR_BACK);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/ui/scene_hint.hpp"
 #include "minigames/puzzle/break/break_controller.hpp"
 #include "minigames/puzzle/break/break_event_manager.hpp"
 #include "minigames/puzzle/break/break_game_controller.hpp"
@@ -288,7 +289,9 @@ BreakGameController& BuildInterface(World& world) {
     Decor(root, "JumpPadRing", {0, screenBottom - 250}, {200, 200}, {0.95f, 0.32f, 0.36f, 1}, "round");
     Label(root, "jumpPadLabel", {0, screenBottom - 250}, {200, 70}, "JUMP", 56, TEXT_LIGHT);
     Label(root, "jumpHelp", {0, screenBottom - 440}, {900, 60}, "Tap anywhere to jump", 40, {0.75f, 0.78f, 0.85f, 1},
-          false);
+          false)
+        .gameObject()
+        .AddComponent<core::SceneHint>();
 
     Image& tilt = Decor(root, "buttonTilt", {0, 0}, {1080, 1920}, {1, 1, 1, 0});
     UiBuilder::Stretch(tilt.rectTransform());

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/sound/particle_sound.hpp"
+#include "core/ui/scene_hint.hpp"
 #include "minigames/puzzle/coinsort/bowl_controller.hpp"
 #include "minigames/puzzle/coinsort/bowl_slot.hpp"
 #include "minigames/puzzle/coinsort/coin_factory.hpp"
@@ -436,7 +437,9 @@ CoinSortUIController& BuildInterface(World& world) {
     AddImage(hold, {1, 1, 1, 0.04f}, "panel", true);
     data.holdArea = &hold.gameObject().AddComponent<platform::Button>();
     AddText(UiBuilder::CreateElement("textHoldArea", hold.gameObject(), {0, -HOLD_AREA_SIZE.y / 2 + 45}, {900, 80}),
-            "HOLD & DRAG THE TUBE", 44, {1, 1, 1, 0.75f});
+            "HOLD & DRAG THE TUBE", 44, {1, 1, 1, 0.75f})
+        .gameObject()
+        .AddComponent<core::SceneHint>();
 
     RectTransform& buttons = UiBuilder::CreateElement("kindButtons", root, BUTTONS_POSITION, {1040, 300});
     data.buttonsParent = &buttons;

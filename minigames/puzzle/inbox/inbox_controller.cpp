@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/haptics/haptic_feedback_manager.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "minigames/puzzle/inbox/inbox_easing.hpp"
 #include "minigames/puzzle/inbox/sliding_email.hpp"
 #include "minigames/puzzle/pattern/pattern_event_manager.hpp"
@@ -75,6 +76,8 @@ void InboxController::OnEmailDone(bool isSuccessful) {
     if (_processedEmail != _emailCount) return;
     if (platform::Animator* down = _scene.thumbsDownAnimation.Get()) down->gameObject().SetActive(false);
     Restart(_scene.thumbsUpAnimation);
+    // The thumbs-up is the inbox's cheer: heard as well as seen.
+    core::SoundManager::Play(platform::SoundCue::Success);
     if (PatternEventManager* hub = PatternEventManager::Instance()) hub->TaskCompleted.Raise();
 }
 

@@ -1,6 +1,7 @@
 // Scene data of the inbox: layout, the row template, colours and pictures. No logic here.
 #include "minigames/puzzle/inbox/inbox_scene.hpp"
 
+#include "core/ui/scene_hint.hpp"
 #include "minigames/puzzle/inbox/email_texts.hpp"
 #include "minigames/puzzle/inbox/inbox_animator_controllers.hpp"
 #include "minigames/puzzle/inbox/inbox_controller.hpp"
@@ -128,7 +129,9 @@ InboxController& InboxScene::Build(platform::World& world, GameObject& page) {
     Parts::AddImage(remaining, BADGE, "circle");
     platform::Text& badge = Parts::AddText(Parts::Stretched("textInboxBadge", remaining.gameObject()), "0", 60, WHITE, true);
     Parts::Label("textInboxHelp", h, {0, -82}, {1040, 64},
-                 "Swipe \xE2\x86\x92 to archive mail      Swipe \xE2\x86\x90 to delete phishing", 36, WHITE);
+                 "Swipe \xE2\x86\x92 to archive mail      Swipe \xE2\x86\x90 to delete phishing", 36, WHITE)
+        .gameObject()
+        .AddComponent<core::SceneHint>();
 
     platform::Animator& thumbsDown = BuildThumbs("thumbsDown", page, THUMBS_DOWN, true);
     platform::Animator& thumbsUp = BuildThumbs("thumbsUp", page, THUMBS_UP, false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/currency/moving_bubble_element.hpp"
+#include "core/ui/scene_hint.hpp"
 #include "minigames/counter/kit/counter_templates.hpp"
 #include "minigames/kit/scene_parts.hpp"
 #include "minigames/kit/ui_parts.hpp"
@@ -105,7 +106,8 @@ void BuildPlaza(World& world) {
         Shape(world, ("Column" + std::to_string(i)).c_str(), b, {x, 5.5f, -0.8f}, VisualShape::Capsule, {1.6f, 11, 1.6f},
               {0.95f, 0.93f, 0.88f, 1});
     }
-    Parts::Text3D(world, "BankSign", b, {0, 6.7f, -0.7f}, {14, 2.4f, 0.1f}, "BANK", {0.55f, 0.42f, 0.12f, 1})
+    // Turned to the camera: out far enough that its lower edge stays in front of the facade.
+    Parts::Text3D(world, "BankSign", b, {0, 6.7f, -1.3f}, {14, 2.4f, 0.1f}, "BANK", {0.55f, 0.42f, 0.12f, 1})
         .transform()
         .SetRotation(platform::LookRotation(CAMERA_LOOK_AT - CAMERA_POSITION));
 }
@@ -204,11 +206,13 @@ void BuildTitle(GameObject& root, LetItRainUIController::SceneData& data) {
 }
 
 void BuildTimer(GameObject& root, LetItRainUIController::SceneData& data) {
-    RectTransform& panel = TopAnchored("timerPanel", root, {0, -160}, {640, 150});
+    // In the top band between the settings button and the money, where the game-end ribbon
+    // leaves it whole.
+    RectTransform& panel = TopAnchored("timerPanel", root, {-105, -26}, {500, 150});
     UI::AddImage(UiBuilder::CreateStretched("timerBackground", panel.gameObject()), {0, 0, 0, 0.45f}, "panel");
     RectTransform& text = UiBuilder::CreateElement("timerText", panel.gameObject(), {0, 28}, {400, 86});
     data.timerText = &UI::AddText(text, "0.0", 76, WHITE);
-    RectTransform& bar = UiBuilder::CreateElement("timer", panel.gameObject(), {0, -42}, {560, 34});
+    RectTransform& bar = UiBuilder::CreateElement("timer", panel.gameObject(), {0, -42}, {430, 34});
     UI::AddImage(UiBuilder::CreateStretched("timerTrack", bar.gameObject()), DARK, "bar");
     RectTransform& fillArea = UiBuilder::CreateStretched("timerFillArea", bar.gameObject());
     RectTransform& fill = UiBuilder::CreateStretched("timerFill", fillArea.gameObject());
@@ -220,7 +224,8 @@ void BuildTimer(GameObject& root, LetItRainUIController::SceneData& data) {
 }
 
 void BuildMeter(GameObject& root, LetItRainUIController::SceneData& data) {
-    RectTransform& group = UiBuilder::CreateElement("moneyGunMeterGroup", root, {440, -120}, {120, 820});
+    RectTransform& group = UiBuilder::CreateElement("moneyGunMeterGroup", root, {390, -120}, {120, 820});
+    group.gameObject().AddComponent<core::SceneHint>();  // as the clock: not half hidden by the game-end page
     // The glow behind the badge while the gun fires.
     RectTransform& sunburst = UiBuilder::CreateElement("moneyGunSunburst", group.gameObject(), {0, 330}, {250, 250});
     UI::AddImage(sunburst, GOLD.WithAlpha(0.85f), "sunburst_round");

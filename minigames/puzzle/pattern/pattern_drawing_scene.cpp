@@ -64,7 +64,9 @@ PatternPage BuildPatternPage(GameObject& canvas) {
     Parts::Shape("padlockShackleTop", page, {0, 870}, {66, 14}, GOLD, "bar");
     Parts::Shape("padlockBody", page, {0, 800}, {90, 70}, GOLD, "panel");
     Parts::Label("textClock", page, {0, 640}, {800, 230}, "09:41", 200, WHITE, true);
-    Parts::Label("textLockPrompt", page, {0, 300}, {900, 80}, "Draw the pattern to unlock", 50, SOFT_WHITE);
+    // Just under the clock: above the skip button and above where the day-start page puts its
+    // day label.
+    Parts::Label("textLockPrompt", page, {0, 520}, {900, 70}, "Draw the pattern to unlock", 50, SOFT_WHITE);
     Parts::Label("textLockHelp", page, {0, -860}, {1000, 70}, "Start on the green dot and join every dot", 38,
                  SOFT_WHITE);
 

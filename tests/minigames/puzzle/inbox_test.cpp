@@ -4,6 +4,8 @@
 #include "minigames/puzzle/inbox/email_texts.hpp"
 #include "minigames/puzzle/inbox/inbox_player.hpp"
 #include "platform/animator/animator.hpp"
+#include "platform/edges/edges.hpp"
+#include "platform/edges/recording_sounds.hpp"
 #include "pattern_drawing_fixture.hpp"
 
 using namespace patterntest;
@@ -249,7 +251,9 @@ TEST_F(InboxTest, TheLastCorrectSwipeEndsTheTaskOneSecondLater) {
         EXPECT_EQ(Badge(), std::to_string(emails.size() - i - 1));
         EXPECT_FALSE(Thumbs("thumbsUp").IsInState(InboxController::STATE_SHOW));
     }
+    const int cheers = platform::Edges::recordingSounds()->count(platform::SoundCue::Success);
     SwipeCorrectly(*emails.back());
+    EXPECT_EQ(platform::Edges::recordingSounds()->count(platform::SoundCue::Success), cheers + 1) << "the thumbs-up is heard";
     EXPECT_EQ(Badge(), "0");
     EXPECT_EQ(inbox().processedEmail(), inbox().emailCount());
     EXPECT_FALSE(Named("thumbsDown")->activeSelf());

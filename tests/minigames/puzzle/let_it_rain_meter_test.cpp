@@ -1,8 +1,11 @@
 // The money-gun meter: what fills it, what drains it, its colour, and how a full meter or the
 // money-gun button hands out the gun.
 #include <algorithm>
+#include <string>
 
 #include "let_it_rain_fixture.hpp"
+#include "platform/input/touch.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 using namespace letitraintest;
 
@@ -131,6 +134,23 @@ TEST_F(LetItRainTest, AfterTheLastShotAHeavyImpactAndThePlayerTapsAgain) {
     EXPECT_EQ(controller().thrownMoneyAmount(), before + 1);
     EXPECT_EQ(bulk().singleShotCount(), 1) << "the bulk starts over";
     EXPECT_EQ(Haptics(platform::HapticPreset::Soft), 1);
+}
+
+TEST_F(LetItRainTest, TheGlowingBadgeStaysInsideTheScreenThroughItsPulse) {
+    Play();
+    Throw(ThrowSource::MoneyBulk, 20);
+    ASSERT_TRUE(SunburstShown());
+    const platform::Rect screen{0, 0, static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
+    // A whole glow cycle, at its largest too.
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const char* part : {"moneyGunSunburst", "moneyGunBadge", "moneyGunMeter"}) {
+            const platform::Rect r = Element((std::string("moneyGunMeterGroup/") + part).c_str())
+                                         .GetComponent<platform::RectTransform>()
+                                         ->screenRect();
+            EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max())) << part << " at frame " << frame;
+        }
+        Frame();
+    }
 }
 
 }  // namespace
