@@ -87,6 +87,26 @@ bool Live(const Component& c) { return c.enabled() && !Ending(c) && c.gameObject
 
 std::uint32_t LayerBit(int layer) { return Layers::IsValid(layer) ? (1u << layer) : 1u; }
 
+// Wakes the sleeping bodies whose boxes come near a body's: what rests on a body that leaves
+// or changes would otherwise hang in the air where it slept.
+struct WakeCallback final : btBroadphaseAabbCallback {
+    const btCollisionObject* self;
+    explicit WakeCallback(const btCollisionObject* self) : self(self) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (other != self && other->getActivationState() == ISLAND_SLEEPING && BodyOf(other)) other->activate(true);
+        return true;
+    }
+};
+
+void WakeNeighbours(btCollisionWorld& world, const btCollisionObject& body) {
+    const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+    if (!proxy) return;
+    const btVector3 skin(RigidBodyWorld::TOUCH_DISTANCE * 10, RigidBodyWorld::TOUCH_DISTANCE * 10, RigidBodyWorld::TOUCH_DISTANCE * 10);
+    WakeCallback wake(&body);
+    world.getBroadphase()->aabbTest(proxy->m_aabbMin - skin, proxy->m_aabbMax + skin, wake);
+}
+
 }  // namespace
 
 // The engine's objects, made when the first body or volume arrives and dropped with the last.
@@ -116,6 +136,7 @@ struct RigidBodyWorld::Impl {
             world.setGravity(ToBullet(gravity));
             world.setForceUpdateAllAabbs(false);
             world.getSolverInfo().m_numIterations = iterations;
+            gDeactivationTime = SLEEP_DELAY;
         }
     };
 
@@ -240,6 +261,7 @@ void RigidBodyWorld::ApplyType(RigidBody& c) {
     btRigidBody& body = *rec->body;
     // The engine keeps moving and resting bodies in different lists: leave and join again.
     if (rec->inWorld) {
+        WakeNeighbours(_impl->engine->world, body);
         _impl->engine->world.removeRigidBody(&body);
         rec->inWorld = false;
     }
@@ -314,7 +336,10 @@ void RigidBodyWorld::OnObjectFreed(Object* object) {
             trig->current.erase(at);
             if (!Ending(*trig->component)) trig->component->BodyExited.Raise(*c);
         }
-        if (rec->inWorld) impl.engine->world.removeRigidBody(rec->body.get());
+        if (rec->inWorld) {
+            WakeNeighbours(impl.engine->world, *rec->body);
+            impl.engine->world.removeRigidBody(rec->body.get());
+        }
         c->_record = nullptr;
         std::erase_if(impl.bodies, [rec](const std::unique_ptr<BodyRecord>& r) { return r.get() == rec; });
         impl.DropEngineWhenEmpty();
@@ -346,6 +371,7 @@ void SyncBody(BodyRecord& rec, btDiscreteDynamicsWorld& world, const std::array<
     btRigidBody& body = *rec.body;
     if (!Live(c)) {
         if (rec.inWorld) {
+            WakeNeighbours(world, body);
             world.removeRigidBody(&body);
             rec.inWorld = false;
             rec.placed = false;

@@ -22,6 +22,9 @@ class TriggerVolume;
 // written to their transforms and the contact and trigger reports are delivered: every end
 // first, then every start, each in the order of the bodies' ids.
 //
+// Resting bodies sleep and cost next to nothing; they wake when something moving touches them,
+// when they are moved, and when a body they may lean on leaves the simulation or changes type.
+//
 // When the last body and volume have gone (a scene unloaded) the engine's state is dropped,
 // so every scene starts from the same clean simulation.
 class RigidBodyWorld final : public WorldSystem {
@@ -32,6 +35,9 @@ public:
     static constexpr float TOUCH_DISTANCE = 0.001f;
     // A kinematic body that jumps further than this in a frame is teleported, not swept.
     static constexpr float KINEMATIC_JUMP = 0.5f;
+    // Seconds a body stays below its sleep speeds before it may sleep (with all it touches):
+    // the engine's two seconds keep a settled heap busy for nothing.
+    static constexpr float SLEEP_DELAY = 0.5f;
 
     RigidBodyWorld();
     ~RigidBodyWorld() override;
