@@ -31,7 +31,7 @@ constexpr const char* BUTTON_COIN_PREFIX = "buttonCoin";
 constexpr const char* HIGHLIGHT_PREFIX = "highlight";
 
 // How the finger moves the tube: a few pixels a frame, steadily.
-constexpr float MAX_FINGER_STEP = 10.0f;
+constexpr float MAX_FINGER_STEP = 14.0f;
 constexpr float FINGER_GAIN = 0.35f;
 // Where the tube is near enough to what it heads for, in world units.
 constexpr float ARRIVED = 0.05f;
@@ -39,17 +39,19 @@ constexpr float ARRIVED = 0.05f;
 constexpr float LYING_HEIGHT = 0.2f;
 constexpr float COIN_RADIUS = 0.062f;
 constexpr int SELECT_FRAMES = 3;
-constexpr int SETTLE_FRAMES = 30;
+constexpr int SETTLE_FRAMES = 20;
 constexpr int IDLE_FRAMES = 15;
 // Gathering stops when this many are held, or when nothing more is caught for a while.
 constexpr int ENOUGH_HELD = 110;
-constexpr int FRUITLESS_FRAMES = 150;
+constexpr int FRUITLESS_FRAMES = 45;
 constexpr int MAX_SWEEP_FRAMES = 60 * 20;
+// How far inside the floor's edge the tube's middle stays.
+constexpr float RIM_KEEP_OFF = 0.1f;
 // The drop point lies this far out along the middle of the slot, as a share of its radius.
 constexpr float DROP_RADIUS = 0.55f;
 // A coin the tube has hovered over this long without taking it is left alone for a while
 // (it lies home already, or under the border): coins near where it lay are passed over.
-constexpr int HOVER_FRAMES = 40;
+constexpr int HOVER_FRAMES = 20;
 constexpr float IGNORE_RADIUS = 0.03f;
 constexpr int IGNORE_FRAMES = 60 * 15;
 // The skip button sits at the right edge; a finger never goes down there.
@@ -153,19 +155,26 @@ int SlotAt(const Seen& s, const Vec3& p) {
     return -1;
 }
 
-// Lying in the bowl but not well inside a slot of its own colour.
+// Lying in the bowl with its middle outside the slot of its own colour. A coin that reaches
+// into its slot at all counts as home there (the percentage says so), so one over the border
+// is left alone.
 bool Misplaced(const Seen& s, std::size_t coin) {
     const Vec3& p = s.coins[coin].position;
     if (p.y > LYING_HEIGHT) return false;
     const Vec3 d{p.x - s.bowlCentre.x, 0, p.z - s.bowlCentre.z};
     const float r = glm::length(d);
     if (r > s.bowlRadius) return false;  // off the bowl: it is put back by itself
+    if (r < COIN_RADIUS) return false;   // where every slot meets
     const int slot = SlotAt(s, p);
-    if (slot < 0 || s.slotGroup[static_cast<std::size_t>(slot)] != s.coinGroup[coin]) return true;
-    if (r < 2 * COIN_RADIUS) return true;  // where every slot meets
-    const float margin = std::asin(std::min(1.0f, COIN_RADIUS / r)) * platform::kRad2Deg;
-    return AngleGap(platform::kRad2Deg * std::atan2(d.x, d.z), s.slots[static_cast<std::size_t>(slot)].yaw) >
-           s.slots[static_cast<std::size_t>(slot)].sweep / 2 - margin;
+    return slot < 0 || s.slotGroup[static_cast<std::size_t>(slot)] != s.coinGroup[coin];
+}
+
+// Where the tube's middle goes for a point of the bowl: not onto the rim.
+Vec3 KeptOffRim(const Seen& s, const Vec3& target) {
+    const Vec3 out{target.x - s.bowlCentre.x, 0, target.z - s.bowlCentre.z};
+    const float reach = s.floorRadius - RIM_KEEP_OFF;
+    const float r = glm::length(out);
+    return r > reach ? s.bowlCentre + out * (reach / r) + Vec3(0, target.y, 0) : target;
 }
 
 int HeldCount(const Seen& s, int group) {
@@ -286,8 +295,10 @@ void CoinSortPlayer::Step(platform::World& world, platform::ScriptedTouchSource&
     }
     const Seen s = Look(world);
     if (!s.haveBowl || !s.haveTube || !s.haveHoldArea || s.buttons.empty() || s.slots.empty()) return;
-    // Moves the finger so the tube heads for a point of the bowl; true once it is there.
-    auto Steer = [&](const Vec3& target) {
+    // Moves the finger so the tube heads for a point of the bowl; true once it is there. The
+    // tube keeps off the rim, where what it pushes goes over the edge; its mouth still reaches.
+    auto Steer = [&](Vec3 target) {
+        target = KeptOffRim(s, target);
         const Vec3 floorTube{s.tube.x, 0, s.tube.z};
         const Vec3 floorTarget{target.x, 0, target.z};
         if (std::hypot(target.x - s.tube.x, target.z - s.tube.z) < ARRIVED) return true;
@@ -365,8 +376,9 @@ void CoinSortPlayer::Step(platform::World& world, platform::ScriptedTouchSource&
                 Go(Phase::Carrying);
                 return;
             }
-            // Over the coin and it stays: pass it over from now on.
-            if (std::hypot(target->x - s.tube.x, target->z - s.tube.z) < s.tubeRadius * 0.5f) {
+            // Over the coin (or as near as the tube goes) and it stays: pass it over from now on.
+            const Vec3 aim = KeptOffRim(s, *target);
+            if (std::hypot(aim.x - s.tube.x, aim.z - s.tube.z) < s.tubeRadius * 0.5f) {
                 if (++_hover > HOVER_FRAMES) {
                     if (_ignored.empty()) _ignoredFor = 0;
                     _ignored.push_back(*target);
