@@ -7,6 +7,7 @@
 #include "platform/log/log.hpp"
 #include "platform/physics/bullet_records.hpp"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include "platform/physics/layers.hpp"
@@ -46,6 +47,51 @@ struct PairFilter final : btOverlapFilterCallback {
         const bool ta = IsTrigger(a), tb = IsTrigger(b);
         if (ta || tb) return !(ta && tb) && !(ta ? b : a)->isStaticObject();
         return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
+    }
+};
+
+// Islands (the groups of bodies that sleep and wake together) joined only where something
+// moves: a body moving faster than its sleep speeds joins what it touches, but two bodies at
+// rest side by side do not, so one coin pushed in a settled heap wakes its neighbours and not
+// the whole heap. What rests on a body that starts to fall joins it as soon as it moves.
+bool Moving(const btCollisionObject* o) {
+    const btRigidBody* body = btRigidBody::upcast(o);
+    if (!body || o->getActivationState() == ISLAND_SLEEPING) return false;
+    const btScalar linear = body->getLinearSleepingThreshold(), angular = body->getAngularSleepingThreshold();
+    return body->getLinearVelocity().length2() > linear * linear || body->getAngularVelocity().length2() > angular * angular;
+}
+
+struct MovingIslands final : btSimulationIslandManager {
+    void updateActivationState(btCollisionWorld* world, btDispatcher*) override {
+        int index = 0;
+        btCollisionObjectArray& objects = world->getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            btCollisionObject* o = objects[i];
+            if (!o->isStaticOrKinematicObject()) o->setIslandTag(index++);
+            o->setCompanionId(-1);
+            o->setHitFraction(1);
+        }
+        initUnionFind(index);
+        btOverlappingPairCache* pairs = world->getPairCache();
+        const int n = pairs->getNumOverlappingPairs();
+        btBroadphasePair* pair = n ? pairs->getOverlappingPairArrayPtr() : nullptr;
+        for (int i = 0; i < n; ++i) {
+            const auto* a = static_cast<const btCollisionObject*>(pair[i].m_pProxy0->m_clientObject);
+            const auto* b = static_cast<const btCollisionObject*>(pair[i].m_pProxy1->m_clientObject);
+            if (a && b && a->mergesSimulationIslands() && b->mergesSimulationIslands() && (Moving(a) || Moving(b)))
+                getUnionFind().unite(a->getIslandTag(), b->getIslandTag());
+        }
+    }
+};
+
+// The engine's dynamics world with those islands.
+struct DynamicsWorld final : btDiscreteDynamicsWorld {
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* configuration)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+        m_islandManager->~btSimulationIslandManager();
+        btAlignedFree(m_islandManager);
+        m_islandManager = new (btAlignedAlloc(sizeof(MovingIslands), 16)) MovingIslands();
     }
 };
 
@@ -126,7 +172,7 @@ struct RigidBodyWorld::Impl {
         // a tree with fat boxes.
         bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-WORLD_EXTENT)), ToBullet(Vec3(WORLD_EXTENT)), MAX_BODIES, nullptr, true};
         btSequentialImpulseConstraintSolver solver;
-        btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+        DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
         Engine(const Vec3& gravity, int iterations) {
             gContactBreakingThreshold = CONTACT_THRESHOLD;
