@@ -69,7 +69,7 @@ constexpr float COIN_MASS = 0.01f;
 // steadily and cost little to simulate, which matters with 204 of them in a heap.
 constexpr Vec3 COIN_BLOCK_HALF{0.055f, 0.055f, 0.015f};
 // Coins rest once they barely move; a coin spinning in place does not keep the heap awake.
-constexpr platform::BodyMaterial COIN_MATERIAL{0.45f, 0.0f, 0.1f, 0.2f, 0.4f, 0.15f, 6.0f};
+constexpr platform::BodyMaterial COIN_MATERIAL{0.45f, 0.0f, 0.1f, 0.2f, 0.4f, 0.3f, 6.0f};
 constexpr platform::BodyMaterial BOWL_MATERIAL{0.45f, 0.0f, 0.1f, 0, 0, 0.8f, 1.0f};
 // Solver passes per substep: enough for a steady pile of thin coins.
 constexpr int SOLVER_ITERATIONS = 4;
