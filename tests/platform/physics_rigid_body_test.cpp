@@ -138,6 +138,27 @@ TEST_F(RigidBodies, ABoxAsleepOnAnotherFallsWhenTheOneUnderItLeavesOrChanges) {
     }
 }
 
+// A row of boxes side by side, asleep: one hops and lands; the far end of the row sleeps on.
+TEST_F(RigidBodies, ABodyMovingInARestingRowWakesItsNeighboursButNotTheRow) {
+    std::vector<RigidBody*> row;
+    for (int i = 0; i < 8; ++i) row.push_back(&Body("box", BodyShape::Box({0.2f, 0.2f, 0.2f}), {0.401f * static_cast<float>(i), 0.2f, 0}));
+    Frames(60);
+    for (RigidBody* box : row) ASSERT_TRUE(box->IsSleeping());
+    row[0]->WakeUp();
+    row[0]->SetVelocity({0, 3, 0});
+    bool farEndWoke = false, neighbourWoke = false;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        farEndWoke = farEndWoke || !row.back()->IsSleeping();
+        neighbourWoke = neighbourWoke || !row[1]->IsSleeping();
+    }
+    EXPECT_TRUE(neighbourWoke);
+    EXPECT_FALSE(farEndWoke);
+    EXPECT_NEAR(row[0]->transform().position().y, 0.2f, 0.01f);
+    Frames(60);
+    EXPECT_EQ(sim().AwakeBodyCount(), 0u);
+}
+
 TEST_F(RigidBodies, ABodyMadeKinematicHoldsItsPoseAndMadeDynamicAgainFallsFromRest) {
     RigidBody& ball = Ball("ball", {0, 2, 0});
     Frames(10);
