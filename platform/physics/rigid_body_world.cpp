@@ -57,7 +57,8 @@ struct PairFilter final : btOverlapFilterCallback {
 bool Moving(const btCollisionObject* o) {
     const btRigidBody* body = btRigidBody::upcast(o);
     if (!body || o->getActivationState() == ISLAND_SLEEPING) return false;
-    const btScalar linear = body->getLinearSleepingThreshold(), angular = body->getAngularSleepingThreshold();
+    // Half its sleep speeds: what slides slowly from under a sleeping body still wakes it.
+    const btScalar linear = 0.5f * body->getLinearSleepingThreshold(), angular = 0.5f * body->getAngularSleepingThreshold();
     return body->getLinearVelocity().length2() > linear * linear || body->getAngularVelocity().length2() > angular * angular;
 }
 
