@@ -339,6 +339,7 @@ void RigidBodyWorld::ApplyType(RigidBody& c) {
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));
     body.clearForces();
+    rec->frozen = false;
     rec->placed = false;
     rec->gliding = false;
 }
@@ -358,6 +359,26 @@ void RigidBodyWorld::ApplySettings(RigidBody& c) {
     else flags |= BT_DISABLE_WORLD_GRAVITY;
     body.setFlags(flags);
     if (c._type == BodyType::Dynamic) body.setGravity(c._useGravity ? ToBullet(_gravity) : btVector3(0, 0, 0));
+}
+
+// A sleeping body keeps no mass in the engine: an island still awake beside it solves its
+// contacts with it as with a fixed support, instead of pushing a body that is not simulated
+// (whose pose would then drift from its transform). Its mass comes back as it wakes.
+void RigidBodyWorld::MatchMassToSleep(physics_detail::BodyRecord& rec) {
+    if (!rec.inWorld || rec.component->type() != BodyType::Dynamic) return;
+    btRigidBody& body = *rec.body;
+    const bool sleeping = body.getActivationState() == ISLAND_SLEEPING;
+    if (sleeping == rec.frozen) return;
+    if (sleeping) {
+        body.setMassProps(0, btVector3(0, 0, 0));
+        body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
+    } else {
+        btVector3 inertia(0, 0, 0);
+        rec.shape.shape->calculateLocalInertia(rec.component->_mass, inertia);
+        body.setMassProps(rec.component->_mass, inertia);
+    }
+    body.updateInertiaTensor();
+    rec.frozen = sleeping;
 }
 
 // ---- Departures -----------------------------------------------------------------------
@@ -524,6 +545,17 @@ void SyncTrigger(TriggerRecord& rec, btDiscreteDynamicsWorld& world, const std::
     }
 }
 
+// Calls `report` for each entry of `from` that `in` lacks, both sorted by `key`, in one walk.
+template <class T, class Key, class Report>
+void ForEachMissing(const std::vector<T>& from, const std::vector<T>& in, Key key, Report report) {
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        while (j < in.size() && key(in[j]) < key(from[i])) ++j;
+        if (j < in.size() && key(in[j]) == key(from[i])) continue;
+        report(from[i]);
+    }
+}
+
 // Where a body's bounding sphere lies against a trigger's faces: wholly outside one of them,
 // wholly inside all of them, or across (only then is a distance query needed).
 enum class Side { Outside, Inside, Across };
@@ -578,7 +610,9 @@ void RigidBodyWorld::Step() {
             const Quat q = glm::slerp(rec->fromRotation, rec->toRotation, f);
             rec->body->setWorldTransform(Pose(p, glm::normalize(q)));
         }
+        for (auto& rec : impl.bodies) MatchMassToSleep(*rec);
         world.stepSimulation(h, 0, h);
+        for (auto& rec : impl.bodies) MatchMassToSleep(*rec);
 
         btCollisionDispatcher& dispatcher = engine.dispatcher;
         const int n = dispatcher.getNumManifolds();
@@ -673,40 +707,36 @@ void RigidBodyWorld::Step() {
     }
 
     // Reports: every end, then every start, contacts before triggers, in id order.
-    auto ByKey = [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; };
-    auto ById = [](const Overlap& x, const Overlap& y) { return x.id < y.id; };
+    auto ByKey = [](const ContactPair& x) { return x.key; };
+    auto ById = [](const Overlap& x) { return x.id; };
     impl.current.swap(impl.touching);  // `touching` now holds what was reported before
     for (auto& trig : impl.triggers) trig->current.swap(trig->next);  // `next` holds the old
 
     // Handlers may make new volumes: walk the lists as they were.
     const std::size_t triggerCount = impl.triggers.size();
-    for (const ContactPair& p : impl.touching) {
-        if (std::binary_search(impl.current.begin(), impl.current.end(), p, ByKey)) continue;
+    ForEachMissing(impl.touching, impl.current, ByKey, [](const ContactPair& p) {
         if (!Ending(*p.a->component) && !Ending(*p.b->component)) {
             p.a->component->ContactExited.Raise(*p.b->component);
             p.b->component->ContactExited.Raise(*p.a->component);
         }
-    }
+    });
     for (std::size_t t = 0; t < triggerCount; ++t) {
         TriggerRecord& trig = *impl.triggers[t];
-        for (const Overlap& o : trig.next)
-            if (!std::binary_search(trig.current.begin(), trig.current.end(), o, ById) && !Ending(*trig.component) &&
-                !Ending(*o.body->component))
-                trig.component->BodyExited.Raise(*o.body->component);
+        ForEachMissing(trig.next, trig.current, ById, [&trig](const Overlap& o) {
+            if (!Ending(*trig.component) && !Ending(*o.body->component)) trig.component->BodyExited.Raise(*o.body->component);
+        });
     }
-    for (const ContactPair& p : impl.current) {
-        if (std::binary_search(impl.touching.begin(), impl.touching.end(), p, ByKey)) continue;
+    ForEachMissing(impl.current, impl.touching, ByKey, [](const ContactPair& p) {
         if (!Ending(*p.a->component) && !Ending(*p.b->component)) {
             p.a->component->ContactEntered.Raise(*p.b->component);
             p.b->component->ContactEntered.Raise(*p.a->component);
         }
-    }
+    });
     for (std::size_t t = 0; t < triggerCount; ++t) {
         TriggerRecord& trig = *impl.triggers[t];
-        for (const Overlap& o : trig.current)
-            if (!std::binary_search(trig.next.begin(), trig.next.end(), o, ById) && !Ending(*trig.component) &&
-                !Ending(*o.body->component))
-                trig.component->BodyEntered.Raise(*o.body->component);
+        ForEachMissing(trig.current, trig.next, ById, [&trig](const Overlap& o) {
+            if (!Ending(*trig.component) && !Ending(*o.body->component)) trig.component->BodyEntered.Raise(*o.body->component);
+        });
     }
 }
 

@@ -9,6 +9,9 @@ namespace platform {
 
 class RigidBody;
 class TriggerVolume;
+namespace physics_detail {
+struct BodyRecord;
+}
 
 // The rigid-body simulation of a world: gravity, solid bodies, a static mesh or two and
 // trigger volumes, on a real physics engine kept behind this interface.
@@ -68,6 +71,7 @@ public:
 private:
     // One frame's simulation step and its reports (inside a frame: destroys wait for its end).
     void Step();
+    void MatchMassToSleep(physics_detail::BodyRecord& record);
 
     struct Impl;
     std::unique_ptr<Impl> _impl;
