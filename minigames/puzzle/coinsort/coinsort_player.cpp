@@ -100,6 +100,15 @@ float AngleGap(float a, float b) {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+std::optional<int> ParsePercent(const std::string& text) {
+    if (text.size() < 2 || text.back() != '%') return std::nullopt;
+    int value = 0;
+    const char* end = text.data() + text.size() - 1;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
 // What the player makes of the scene this frame.
 struct Seen {
     std::vector<CoinSortPlayer::SlotView> slots;
@@ -107,6 +116,8 @@ struct Seen {
     std::vector<CoinSortPlayer::ButtonView> buttons;
     std::vector<int> slotGroup;   // button of each slot
     std::vector<int> coinGroup;   // button of each coin
+    std::vector<int> share;       // the percentage each button's kind shows, or -1
+    std::vector<char> strict;     // below 100% with no coin plainly astray: look closer
     Vec3 bowlCentre{0, 0, 0};
     float bowlRadius = 0;
     float floorRadius = 0;
@@ -125,6 +136,17 @@ Seen Look(const platform::World& world) {
     s.buttons = CoinSortPlayer::ReadButtons(world);
     for (const auto& slot : s.slots) s.slotGroup.push_back(Nearest(slot.color, s.buttons));
     for (const auto& coin : s.coins) s.coinGroup.push_back(Nearest(coin.color, s.buttons));
+    // Each percentage stands on a plate in its slot's colour.
+    s.share.assign(s.buttons.size(), -1);
+    s.strict.assign(s.buttons.size(), 0);
+    for (const platform::Visual* v : world.FindObjectsOfType<platform::Visual>()) {
+        if (v->shape() != platform::VisualShape::Text3D || !v->IsDrawn()) continue;
+        const std::optional<int> p = ParsePercent(v->label());
+        const platform::Transform* plate = v->transform().parent();
+        const platform::Visual* look = plate ? Drawn(&plate->gameObject()) : nullptr;
+        if (!p || !look) continue;
+        if (const int g = Nearest(look->ResolvedColor(), s.buttons); g >= 0) s.share[static_cast<std::size_t>(g)] = *p;
+    }
     if (const platform::GameObject* base = world.Find(BOWL_BASE); const platform::Visual* v = Drawn(base)) {
         s.bowlCentre = base->transform().position();
         s.bowlCentre.y = 0;
@@ -157,16 +179,32 @@ int SlotAt(const Seen& s, const Vec3& p) {
 
 // Lying in the bowl with its middle outside the slot of its own colour. A coin that reaches
 // into its slot at all counts as home there (the percentage says so), so one over the border
-// is left alone.
+// is left alone, and a kind at 100% is done. When a kind is short of 100% with no coin plainly
+// astray, its coins near a border or the middle are looked at too.
 bool Misplaced(const Seen& s, std::size_t coin) {
     const Vec3& p = s.coins[coin].position;
     if (p.y > LYING_HEIGHT) return false;
+    const int group = s.coinGroup[coin];
+    if (group < 0 || s.share[static_cast<std::size_t>(group)] == 100) return false;
     const Vec3 d{p.x - s.bowlCentre.x, 0, p.z - s.bowlCentre.z};
     const float r = glm::length(d);
     if (r > s.bowlRadius) return false;  // off the bowl: it is put back by itself
-    if (r < COIN_RADIUS) return false;   // where every slot meets
+    const bool strict = s.strict[static_cast<std::size_t>(group)] != 0;
+    if (r < (strict ? 2 * COIN_RADIUS : COIN_RADIUS)) return strict;  // where every slot meets
     const int slot = SlotAt(s, p);
-    return slot < 0 || s.slotGroup[static_cast<std::size_t>(slot)] != s.coinGroup[coin];
+    if (slot < 0 || s.slotGroup[static_cast<std::size_t>(slot)] != group) return true;
+    if (!strict) return false;
+    const float margin = std::asin(std::min(1.0f, COIN_RADIUS / r)) * platform::kRad2Deg;
+    return AngleGap(Yaw(d), s.slots[static_cast<std::size_t>(slot)].yaw) > s.slots[static_cast<std::size_t>(slot)].sweep / 2 - margin;
+}
+
+// Marks the kinds short of 100% whose coins all lie in the bowl and look home.
+void LookCloser(Seen& s) {
+    std::vector<int> astray(s.buttons.size(), 0);
+    for (std::size_t i = 0; i < s.coins.size(); ++i)
+        if (s.coinGroup[i] >= 0 && (s.coins[i].position.y > LYING_HEIGHT || Misplaced(s, i)))
+            ++astray[static_cast<std::size_t>(s.coinGroup[i])];
+    for (std::size_t g = 0; g < s.buttons.size(); ++g) s.strict[g] = s.share[g] >= 0 && s.share[g] < 100 && astray[g] == 0;
 }
 
 // Where the tube's middle goes for a point of the bowl: not onto the rim.
@@ -214,14 +252,6 @@ int SlotOfGroup(const Seen& s, int group) {
     return -1;
 }
 
-std::optional<int> ParsePercent(const std::string& text) {
-    if (text.size() < 2 || text.back() != '%') return std::nullopt;
-    int value = 0;
-    const char* end = text.data() + text.size() - 1;
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -293,7 +323,8 @@ void CoinSortPlayer::Step(platform::World& world, platform::ScriptedTouchSource&
         if (_phase != Phase::Looking) Go(Phase::Looking);
         return;
     }
-    const Seen s = Look(world);
+    Seen s = Look(world);
+    LookCloser(s);
     if (!s.haveBowl || !s.haveTube || !s.haveHoldArea || s.buttons.empty() || s.slots.empty()) return;
     // Moves the finger so the tube heads for a point of the bowl; true once it is there. The
     // tube keeps off the rim, where what it pushes goes over the edge; its mouth still reaches.
