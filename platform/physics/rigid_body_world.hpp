@@ -38,9 +38,9 @@ public:
     static constexpr float TOUCH_DISTANCE = 0.001f;
     // A kinematic body that jumps further than this in a frame is teleported, not swept.
     static constexpr float KINEMATIC_JUMP = 0.5f;
-    // Seconds a body stays below its sleep speeds before it may sleep (with all it touches):
+    // Seconds a body stays below its sleep speeds before it may sleep:
     // the engine's two seconds keep a settled heap busy for nothing.
-    static constexpr float SLEEP_DELAY = 0.5f;
+    static constexpr float SLEEP_DELAY = 0.3f;
 
     RigidBodyWorld();
     ~RigidBodyWorld() override;

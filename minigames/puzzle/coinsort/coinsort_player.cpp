@@ -39,7 +39,7 @@ constexpr float ARRIVED = 0.05f;
 constexpr float LYING_HEIGHT = 0.2f;
 constexpr float COIN_RADIUS = 0.062f;
 constexpr int SELECT_FRAMES = 3;
-constexpr int SETTLE_FRAMES = 20;
+constexpr int SETTLE_FRAMES = 8;
 constexpr int IDLE_FRAMES = 15;
 // Gathering stops when this many are held, or when nothing more is caught for a while.
 constexpr int ENOUGH_HELD = 110;
