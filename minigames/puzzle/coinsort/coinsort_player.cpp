@@ -45,6 +45,10 @@ constexpr int IDLE_FRAMES = 15;
 constexpr int ENOUGH_HELD = 110;
 constexpr int FRUITLESS_FRAMES = 45;
 constexpr int MAX_SWEEP_FRAMES = 60 * 20;
+// How far a drop point keeps from the slot's borders, and the round it looks at for coins.
+constexpr float DROP_CLEARANCE = 0.2f;
+// Coins of a kind short of 100% lying higher than this sit on a pile, maybe above the slot.
+constexpr float PILE_HEIGHT = 0.1f;
 // How far inside the floor's edge the tube's middle stays.
 constexpr float RIM_KEEP_OFF = 0.1f;
 // The drop point lies this far out along the middle of the slot, as a share of its radius.
@@ -194,6 +198,7 @@ bool Misplaced(const Seen& s, std::size_t coin) {
     const int slot = SlotAt(s, p);
     if (slot < 0 || s.slotGroup[static_cast<std::size_t>(slot)] != group) return true;
     if (!strict) return false;
+    if (p.y > PILE_HEIGHT) return true;
     const float margin = std::asin(std::min(1.0f, COIN_RADIUS / r)) * platform::kRad2Deg;
     return AngleGap(Yaw(d), s.slots[static_cast<std::size_t>(slot)].yaw) > s.slots[static_cast<std::size_t>(slot)].sweep / 2 - margin;
 }
@@ -213,6 +218,29 @@ Vec3 KeptOffRim(const Seen& s, const Vec3& target) {
     const float reach = s.floorRadius - RIM_KEEP_OFF;
     const float r = glm::length(out);
     return r > reach ? s.bowlCentre + out * (reach / r) + Vec3(0, target.y, 0) : target;
+}
+
+// Where to let go over a slot: the barest spot well inside it, so the catch lies flat and low
+// instead of piling up where the last one fell.
+Vec3 DropPoint(const Seen& s, const CoinSortPlayer::SlotView& home) {
+    Vec3 best = s.bowlCentre;
+    int fewest = -1;
+    for (float radius : {DROP_RADIUS, 0.35f, 0.75f})
+        for (float turn : {0.0f, -0.3f, 0.3f}) {
+            const float r = radius * s.floorRadius;
+            const float off = turn * home.sweep;
+            if (r * std::sin((home.sweep / 2 - std::fabs(off)) * platform::kDeg2Rad) < DROP_CLEARANCE) continue;
+            const float yaw = (home.yaw + off) * platform::kDeg2Rad;
+            const Vec3 at = s.bowlCentre + Vec3(std::sin(yaw), 0, std::cos(yaw)) * r;
+            int near = 0;
+            for (const auto& coin : s.coins)
+                if (coin.position.y < LYING_HEIGHT && std::hypot(coin.position.x - at.x, coin.position.z - at.z) < DROP_CLEARANCE) ++near;
+            if (fewest < 0 || near < fewest) {
+                best = at;
+                fewest = near;
+            }
+        }
+    return best;
 }
 
 int HeldCount(const Seen& s, int group) {
@@ -428,10 +456,8 @@ void CoinSortPlayer::Step(platform::World& world, platform::ScriptedTouchSource&
                 Go(Phase::Settling);
                 return;
             }
-            const SlotView& home = s.slots[static_cast<std::size_t>(slot)];
-            const float yaw = home.yaw * platform::kDeg2Rad;
-            const Vec3 drop = s.bowlCentre + Vec3(std::sin(yaw), 0, std::cos(yaw)) * (DROP_RADIUS * s.floorRadius);
-            if (Steer(drop) || _frames > 60 * 8) {
+            if (_frames == 1) _drop = DropPoint(s, s.slots[static_cast<std::size_t>(slot)]);
+            if (Steer(_drop) || _frames > 60 * 8) {
                 touches.Up(FINGER, _finger);
                 ++_drops;
                 Go(Phase::Settling);
