@@ -88,9 +88,11 @@ void Counters(benchmark::State& state, World& world) {
     state.counters["touching_pairs"] = static_cast<double>(sim.TouchingPairCount());
 }
 
-// The first two seconds after the coins are poured in, every coin moving: each repetition
-// pours a fresh heap and steps it 120 times.
+// The first two seconds after the coins are poured in: each repetition pours a fresh heap and
+// steps it 120 times. Every coin moves at first; the heap is asleep within about a second and
+// a half. The first half second alone is every coin awake.
 constexpr int SETTLING_FRAMES = 120;
+constexpr int POURING_FRAMES = 30;
 
 void BM_CoinSortHeapSettling(benchmark::State& state) {
     CoinSortTable table;
@@ -113,6 +115,12 @@ void BM_CoinSortHeapSettling(benchmark::State& state) {
 BENCHMARK(BM_CoinSortHeapSettling)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(SETTLING_FRAMES)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CoinSortHeapSettling)
+    ->Name("BM_CoinSortHeapPouring")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(POURING_FRAMES)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

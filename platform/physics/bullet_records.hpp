@@ -47,6 +47,8 @@ struct BodyRecord {
     // The pose has been taken from the transform since the body last joined the simulation.
     bool placed = false;
     bool awakeLastStep = false;
+    // Asleep and held without mass, so the bodies still awake round it lean on it as on a wall.
+    bool frozen = false;
     bool wantsContacts = false;
     // As read back from the transform after the simulation last wrote it (dynamic) or read it.
     Vec3 writtenPosition{0, 0, 0};

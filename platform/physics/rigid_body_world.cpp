@@ -7,6 +7,7 @@
 #include "platform/log/log.hpp"
 #include "platform/physics/bullet_records.hpp"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include "platform/physics/layers.hpp"
@@ -49,6 +50,52 @@ struct PairFilter final : btOverlapFilterCallback {
     }
 };
 
+// Islands (the groups of bodies that sleep and wake together) joined only where something
+// moves: a body moving faster than its sleep speeds joins what it touches, but two bodies at
+// rest side by side do not, so one coin pushed in a settled heap wakes its neighbours and not
+// the whole heap. What rests on a body that starts to fall joins it as soon as it moves.
+bool Moving(const btCollisionObject* o) {
+    const btRigidBody* body = btRigidBody::upcast(o);
+    if (!body || o->getActivationState() == ISLAND_SLEEPING) return false;
+    // Half its sleep speeds: what slides slowly from under a sleeping body still wakes it.
+    const btScalar linear = 0.5f * body->getLinearSleepingThreshold(), angular = 0.5f * body->getAngularSleepingThreshold();
+    return body->getLinearVelocity().length2() > linear * linear || body->getAngularVelocity().length2() > angular * angular;
+}
+
+struct MovingIslands final : btSimulationIslandManager {
+    void updateActivationState(btCollisionWorld* world, btDispatcher*) override {
+        int index = 0;
+        btCollisionObjectArray& objects = world->getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            btCollisionObject* o = objects[i];
+            if (!o->isStaticOrKinematicObject()) o->setIslandTag(index++);
+            o->setCompanionId(-1);
+            o->setHitFraction(1);
+        }
+        initUnionFind(index);
+        btOverlappingPairCache* pairs = world->getPairCache();
+        const int n = pairs->getNumOverlappingPairs();
+        btBroadphasePair* pair = n ? pairs->getOverlappingPairArrayPtr() : nullptr;
+        for (int i = 0; i < n; ++i) {
+            const auto* a = static_cast<const btCollisionObject*>(pair[i].m_pProxy0->m_clientObject);
+            const auto* b = static_cast<const btCollisionObject*>(pair[i].m_pProxy1->m_clientObject);
+            if (a && b && a->mergesSimulationIslands() && b->mergesSimulationIslands() && (Moving(a) || Moving(b)))
+                getUnionFind().unite(a->getIslandTag(), b->getIslandTag());
+        }
+    }
+};
+
+// The engine's dynamics world with those islands.
+struct DynamicsWorld final : btDiscreteDynamicsWorld {
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* configuration)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+        m_islandManager->~btSimulationIslandManager();
+        btAlignedFree(m_islandManager);
+        m_islandManager = new (btAlignedAlloc(sizeof(MovingIslands), 16)) MovingIslands();
+    }
+};
+
 void FreeAlgorithm(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
     if (!pair.m_algorithm) return;
     pair.m_algorithm->~btCollisionAlgorithm();
@@ -87,6 +134,26 @@ bool Live(const Component& c) { return c.enabled() && !Ending(c) && c.gameObject
 
 std::uint32_t LayerBit(int layer) { return Layers::IsValid(layer) ? (1u << layer) : 1u; }
 
+// Wakes the sleeping bodies whose boxes come near a body's: what rests on a body that leaves
+// or changes would otherwise hang in the air where it slept.
+struct WakeCallback final : btBroadphaseAabbCallback {
+    const btCollisionObject* self;
+    explicit WakeCallback(const btCollisionObject* self) : self(self) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (other != self && other->getActivationState() == ISLAND_SLEEPING && BodyOf(other)) other->activate(true);
+        return true;
+    }
+};
+
+void WakeNeighbours(btCollisionWorld& world, const btCollisionObject& body) {
+    const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+    if (!proxy) return;
+    const btVector3 skin(RigidBodyWorld::TOUCH_DISTANCE * 10, RigidBodyWorld::TOUCH_DISTANCE * 10, RigidBodyWorld::TOUCH_DISTANCE * 10);
+    WakeCallback wake(&body);
+    world.getBroadphase()->aabbTest(proxy->m_aabbMin - skin, proxy->m_aabbMax + skin, wake);
+}
+
 }  // namespace
 
 // The engine's objects, made when the first body or volume arrives and dropped with the last.
@@ -106,7 +173,7 @@ struct RigidBodyWorld::Impl {
         // a tree with fat boxes.
         bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-WORLD_EXTENT)), ToBullet(Vec3(WORLD_EXTENT)), MAX_BODIES, nullptr, true};
         btSequentialImpulseConstraintSolver solver;
-        btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+        DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
         Engine(const Vec3& gravity, int iterations) {
             gContactBreakingThreshold = CONTACT_THRESHOLD;
@@ -116,6 +183,7 @@ struct RigidBodyWorld::Impl {
             world.setGravity(ToBullet(gravity));
             world.setForceUpdateAllAabbs(false);
             world.getSolverInfo().m_numIterations = iterations;
+            gDeactivationTime = SLEEP_DELAY;
         }
     };
 
@@ -240,6 +308,7 @@ void RigidBodyWorld::ApplyType(RigidBody& c) {
     btRigidBody& body = *rec->body;
     // The engine keeps moving and resting bodies in different lists: leave and join again.
     if (rec->inWorld) {
+        WakeNeighbours(_impl->engine->world, body);
         _impl->engine->world.removeRigidBody(&body);
         rec->inWorld = false;
     }
@@ -270,6 +339,7 @@ void RigidBodyWorld::ApplyType(RigidBody& c) {
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));
     body.clearForces();
+    rec->frozen = false;
     rec->placed = false;
     rec->gliding = false;
 }
@@ -289,6 +359,26 @@ void RigidBodyWorld::ApplySettings(RigidBody& c) {
     else flags |= BT_DISABLE_WORLD_GRAVITY;
     body.setFlags(flags);
     if (c._type == BodyType::Dynamic) body.setGravity(c._useGravity ? ToBullet(_gravity) : btVector3(0, 0, 0));
+}
+
+// A sleeping body keeps no mass in the engine: an island still awake beside it solves its
+// contacts with it as with a fixed support, instead of pushing a body that is not simulated
+// (whose pose would then drift from its transform). Its mass comes back as it wakes.
+void RigidBodyWorld::MatchMassToSleep(physics_detail::BodyRecord& rec) {
+    if (!rec.inWorld || rec.component->type() != BodyType::Dynamic) return;
+    btRigidBody& body = *rec.body;
+    const bool sleeping = body.getActivationState() == ISLAND_SLEEPING;
+    if (sleeping == rec.frozen) return;
+    if (sleeping) {
+        body.setMassProps(0, btVector3(0, 0, 0));
+        body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
+    } else {
+        btVector3 inertia(0, 0, 0);
+        rec.shape.shape->calculateLocalInertia(rec.component->_mass, inertia);
+        body.setMassProps(rec.component->_mass, inertia);
+    }
+    body.updateInertiaTensor();
+    rec.frozen = sleeping;
 }
 
 // ---- Departures -----------------------------------------------------------------------
@@ -314,7 +404,10 @@ void RigidBodyWorld::OnObjectFreed(Object* object) {
             trig->current.erase(at);
             if (!Ending(*trig->component)) trig->component->BodyExited.Raise(*c);
         }
-        if (rec->inWorld) impl.engine->world.removeRigidBody(rec->body.get());
+        if (rec->inWorld) {
+            WakeNeighbours(impl.engine->world, *rec->body);
+            impl.engine->world.removeRigidBody(rec->body.get());
+        }
         c->_record = nullptr;
         std::erase_if(impl.bodies, [rec](const std::unique_ptr<BodyRecord>& r) { return r.get() == rec; });
         impl.DropEngineWhenEmpty();
@@ -346,6 +439,7 @@ void SyncBody(BodyRecord& rec, btDiscreteDynamicsWorld& world, const std::array<
     btRigidBody& body = *rec.body;
     if (!Live(c)) {
         if (rec.inWorld) {
+            WakeNeighbours(world, body);
             world.removeRigidBody(&body);
             rec.inWorld = false;
             rec.placed = false;
@@ -451,6 +545,17 @@ void SyncTrigger(TriggerRecord& rec, btDiscreteDynamicsWorld& world, const std::
     }
 }
 
+// Calls `report` for each entry of `from` that `in` lacks, both sorted by `key`, in one walk.
+template <class T, class Key, class Report>
+void ForEachMissing(const std::vector<T>& from, const std::vector<T>& in, Key key, Report report) {
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        while (j < in.size() && key(in[j]) < key(from[i])) ++j;
+        if (j < in.size() && key(in[j]) == key(from[i])) continue;
+        report(from[i]);
+    }
+}
+
 // Where a body's bounding sphere lies against a trigger's faces: wholly outside one of them,
 // wholly inside all of them, or across (only then is a distance query needed).
 enum class Side { Outside, Inside, Across };
@@ -505,7 +610,9 @@ void RigidBodyWorld::Step() {
             const Quat q = glm::slerp(rec->fromRotation, rec->toRotation, f);
             rec->body->setWorldTransform(Pose(p, glm::normalize(q)));
         }
+        for (auto& rec : impl.bodies) MatchMassToSleep(*rec);
         world.stepSimulation(h, 0, h);
+        for (auto& rec : impl.bodies) MatchMassToSleep(*rec);
 
         btCollisionDispatcher& dispatcher = engine.dispatcher;
         const int n = dispatcher.getNumManifolds();
@@ -600,40 +707,36 @@ void RigidBodyWorld::Step() {
     }
 
     // Reports: every end, then every start, contacts before triggers, in id order.
-    auto ByKey = [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; };
-    auto ById = [](const Overlap& x, const Overlap& y) { return x.id < y.id; };
+    auto ByKey = [](const ContactPair& x) { return x.key; };
+    auto ById = [](const Overlap& x) { return x.id; };
     impl.current.swap(impl.touching);  // `touching` now holds what was reported before
     for (auto& trig : impl.triggers) trig->current.swap(trig->next);  // `next` holds the old
 
     // Handlers may make new volumes: walk the lists as they were.
     const std::size_t triggerCount = impl.triggers.size();
-    for (const ContactPair& p : impl.touching) {
-        if (std::binary_search(impl.current.begin(), impl.current.end(), p, ByKey)) continue;
+    ForEachMissing(impl.touching, impl.current, ByKey, [](const ContactPair& p) {
         if (!Ending(*p.a->component) && !Ending(*p.b->component)) {
             p.a->component->ContactExited.Raise(*p.b->component);
             p.b->component->ContactExited.Raise(*p.a->component);
         }
-    }
+    });
     for (std::size_t t = 0; t < triggerCount; ++t) {
         TriggerRecord& trig = *impl.triggers[t];
-        for (const Overlap& o : trig.next)
-            if (!std::binary_search(trig.current.begin(), trig.current.end(), o, ById) && !Ending(*trig.component) &&
-                !Ending(*o.body->component))
-                trig.component->BodyExited.Raise(*o.body->component);
+        ForEachMissing(trig.next, trig.current, ById, [&trig](const Overlap& o) {
+            if (!Ending(*trig.component) && !Ending(*o.body->component)) trig.component->BodyExited.Raise(*o.body->component);
+        });
     }
-    for (const ContactPair& p : impl.current) {
-        if (std::binary_search(impl.touching.begin(), impl.touching.end(), p, ByKey)) continue;
+    ForEachMissing(impl.current, impl.touching, ByKey, [](const ContactPair& p) {
         if (!Ending(*p.a->component) && !Ending(*p.b->component)) {
             p.a->component->ContactEntered.Raise(*p.b->component);
             p.b->component->ContactEntered.Raise(*p.a->component);
         }
-    }
+    });
     for (std::size_t t = 0; t < triggerCount; ++t) {
         TriggerRecord& trig = *impl.triggers[t];
-        for (const Overlap& o : trig.current)
-            if (!std::binary_search(trig.next.begin(), trig.next.end(), o, ById) && !Ending(*trig.component) &&
-                !Ending(*o.body->component))
-                trig.component->BodyEntered.Raise(*o.body->component);
+        ForEachMissing(trig.current, trig.next, ById, [&trig](const Overlap& o) {
+            if (!Ending(*trig.component) && !Ending(*o.body->component)) trig.component->BodyEntered.Raise(*o.body->component);
+        });
     }
 }
 

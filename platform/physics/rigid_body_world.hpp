@@ -9,6 +9,9 @@ namespace platform {
 
 class RigidBody;
 class TriggerVolume;
+namespace physics_detail {
+struct BodyRecord;
+}
 
 // The rigid-body simulation of a world: gravity, solid bodies, a static mesh or two and
 // trigger volumes, on a real physics engine kept behind this interface.
@@ -22,6 +25,9 @@ class TriggerVolume;
 // written to their transforms and the contact and trigger reports are delivered: every end
 // first, then every start, each in the order of the bodies' ids.
 //
+// Resting bodies sleep and cost next to nothing; they wake when something moving touches them,
+// when they are moved, and when a body they may lean on leaves the simulation or changes type.
+//
 // When the last body and volume have gone (a scene unloaded) the engine's state is dropped,
 // so every scene starts from the same clean simulation.
 class RigidBodyWorld final : public WorldSystem {
@@ -32,6 +38,9 @@ public:
     static constexpr float TOUCH_DISTANCE = 0.001f;
     // A kinematic body that jumps further than this in a frame is teleported, not swept.
     static constexpr float KINEMATIC_JUMP = 0.5f;
+    // Seconds a body stays below its sleep speeds before it may sleep:
+    // the engine's two seconds keep a settled heap busy for nothing.
+    static constexpr float SLEEP_DELAY = 0.3f;
 
     RigidBodyWorld();
     ~RigidBodyWorld() override;
@@ -62,6 +71,7 @@ public:
 private:
     // One frame's simulation step and its reports (inside a frame: destroys wait for its end).
     void Step();
+    void MatchMassToSleep(physics_detail::BodyRecord& record);
 
     struct Impl;
     std::unique_ptr<Impl> _impl;

@@ -109,6 +109,56 @@ TEST_F(RigidBodies, AKinematicBodyFollowsItsTransformAndSweepsARestingBallAside)
     EXPECT_NEAR(ball.transform().position().y, 0.25f, 0.1f);
 }
 
+// What sleeps on a body must not stay hanging where it slept when that body goes or changes.
+TEST_F(RigidBodies, ABoxAsleepOnAnotherFallsWhenTheOneUnderItLeavesOrChanges) {
+    enum class Change { Disabled, Deactivated, Destroyed, MadeKinematicAndMoved };
+    for (Change change : {Change::Disabled, Change::Deactivated, Change::Destroyed, Change::MadeKinematicAndMoved}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        RigidBody& under = Body("under", BodyShape::Box({0.3f, 0.3f, 0.3f}), {0, 0.3f, 0});
+        RigidBody& top = Body("top", BodyShape::Box({0.2f, 0.2f, 0.2f}), {0, 0.8f, 0});
+        Frames(90);  // at rest for more than the sleep delay
+        ASSERT_TRUE(top.IsSleeping());
+        ASSERT_TRUE(under.IsSleeping());
+        switch (change) {
+            case Change::Disabled: under.SetEnabled(false); break;
+            case Change::Deactivated: under.gameObject().SetActive(false); break;
+            case Change::Destroyed: world.Destroy(under.gameObject()); break;
+            case Change::MadeKinematicAndMoved:
+                under.SetKinematic(true);
+                under.transform().SetPosition({3, 0.3f, 0});
+                break;
+        }
+        Frames(60);
+        EXPECT_NEAR(top.transform().position().y, 0.2f, 0.02f);
+        Frames(60);
+        EXPECT_TRUE(top.IsSleeping());
+        world.Destroy(top.gameObject());
+        if (change != Change::Destroyed) world.Destroy(under.gameObject());
+        Frames(1);
+    }
+}
+
+// A row of boxes side by side, asleep: one hops and lands; the far end of the row sleeps on.
+TEST_F(RigidBodies, ABodyMovingInARestingRowWakesItsNeighboursButNotTheRow) {
+    std::vector<RigidBody*> row;
+    for (int i = 0; i < 8; ++i) row.push_back(&Body("box", BodyShape::Box({0.2f, 0.2f, 0.2f}), {0.401f * static_cast<float>(i), 0.2f, 0}));
+    Frames(60);
+    for (RigidBody* box : row) ASSERT_TRUE(box->IsSleeping());
+    row[0]->WakeUp();
+    row[0]->SetVelocity({0, 3, 0});
+    bool farEndWoke = false, neighbourWoke = false;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        farEndWoke = farEndWoke || !row.back()->IsSleeping();
+        neighbourWoke = neighbourWoke || !row[1]->IsSleeping();
+    }
+    EXPECT_TRUE(neighbourWoke);
+    EXPECT_FALSE(farEndWoke);
+    EXPECT_NEAR(row[0]->transform().position().y, 0.2f, 0.01f);
+    Frames(60);
+    EXPECT_EQ(sim().AwakeBodyCount(), 0u);
+}
+
 TEST_F(RigidBodies, ABodyMadeKinematicHoldsItsPoseAndMadeDynamicAgainFallsFromRest) {
     RigidBody& ball = Ball("ball", {0, 2, 0});
     Frames(10);

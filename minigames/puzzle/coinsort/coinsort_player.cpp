@@ -31,7 +31,7 @@ constexpr const char* BUTTON_COIN_PREFIX = "buttonCoin";
 constexpr const char* HIGHLIGHT_PREFIX = "highlight";
 
 // How the finger moves the tube: a few pixels a frame, steadily.
-constexpr float MAX_FINGER_STEP = 10.0f;
+constexpr float MAX_FINGER_STEP = 14.0f;
 constexpr float FINGER_GAIN = 0.35f;
 // Where the tube is near enough to what it heads for, in world units.
 constexpr float ARRIVED = 0.05f;
@@ -39,17 +39,23 @@ constexpr float ARRIVED = 0.05f;
 constexpr float LYING_HEIGHT = 0.2f;
 constexpr float COIN_RADIUS = 0.062f;
 constexpr int SELECT_FRAMES = 3;
-constexpr int SETTLE_FRAMES = 30;
+constexpr int SETTLE_FRAMES = 8;
 constexpr int IDLE_FRAMES = 15;
 // Gathering stops when this many are held, or when nothing more is caught for a while.
 constexpr int ENOUGH_HELD = 110;
-constexpr int FRUITLESS_FRAMES = 150;
+constexpr int FRUITLESS_FRAMES = 45;
 constexpr int MAX_SWEEP_FRAMES = 60 * 20;
+// How far a drop point keeps from the slot's borders, and the round it looks at for coins.
+constexpr float DROP_CLEARANCE = 0.2f;
+// Coins of a kind short of 100% lying higher than this sit on a pile, maybe above the slot.
+constexpr float PILE_HEIGHT = 0.1f;
+// How far inside the floor's edge the tube's middle stays.
+constexpr float RIM_KEEP_OFF = 0.1f;
 // The drop point lies this far out along the middle of the slot, as a share of its radius.
 constexpr float DROP_RADIUS = 0.55f;
 // A coin the tube has hovered over this long without taking it is left alone for a while
 // (it lies home already, or under the border): coins near where it lay are passed over.
-constexpr int HOVER_FRAMES = 40;
+constexpr int HOVER_FRAMES = 20;
 constexpr float IGNORE_RADIUS = 0.03f;
 constexpr int IGNORE_FRAMES = 60 * 15;
 // The skip button sits at the right edge; a finger never goes down there.
@@ -98,6 +104,15 @@ float AngleGap(float a, float b) {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+std::optional<int> ParsePercent(const std::string& text) {
+    if (text.size() < 2 || text.back() != '%') return std::nullopt;
+    int value = 0;
+    const char* end = text.data() + text.size() - 1;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
 // What the player makes of the scene this frame.
 struct Seen {
     std::vector<CoinSortPlayer::SlotView> slots;
@@ -105,6 +120,8 @@ struct Seen {
     std::vector<CoinSortPlayer::ButtonView> buttons;
     std::vector<int> slotGroup;   // button of each slot
     std::vector<int> coinGroup;   // button of each coin
+    std::vector<int> share;       // the percentage each button's kind shows, or -1
+    std::vector<char> strict;     // below 100% with no coin plainly astray: look closer
     Vec3 bowlCentre{0, 0, 0};
     float bowlRadius = 0;
     float floorRadius = 0;
@@ -123,6 +140,17 @@ Seen Look(const platform::World& world) {
     s.buttons = CoinSortPlayer::ReadButtons(world);
     for (const auto& slot : s.slots) s.slotGroup.push_back(Nearest(slot.color, s.buttons));
     for (const auto& coin : s.coins) s.coinGroup.push_back(Nearest(coin.color, s.buttons));
+    // Each percentage stands on a plate in its slot's colour.
+    s.share.assign(s.buttons.size(), -1);
+    s.strict.assign(s.buttons.size(), 0);
+    for (const platform::Visual* v : world.FindObjectsOfType<platform::Visual>()) {
+        if (v->shape() != platform::VisualShape::Text3D || !v->IsDrawn()) continue;
+        const std::optional<int> p = ParsePercent(v->label());
+        const platform::Transform* plate = v->transform().parent();
+        const platform::Visual* look = plate ? Drawn(&plate->gameObject()) : nullptr;
+        if (!p || !look) continue;
+        if (const int g = Nearest(look->ResolvedColor(), s.buttons); g >= 0) s.share[static_cast<std::size_t>(g)] = *p;
+    }
     if (const platform::GameObject* base = world.Find(BOWL_BASE); const platform::Visual* v = Drawn(base)) {
         s.bowlCentre = base->transform().position();
         s.bowlCentre.y = 0;
@@ -153,19 +181,66 @@ int SlotAt(const Seen& s, const Vec3& p) {
     return -1;
 }
 
-// Lying in the bowl but not well inside a slot of its own colour.
+// Lying in the bowl with its middle outside the slot of its own colour. A coin that reaches
+// into its slot at all counts as home there (the percentage says so), so one over the border
+// is left alone, and a kind at 100% is done. When a kind is short of 100% with no coin plainly
+// astray, its coins near a border or the middle are looked at too.
 bool Misplaced(const Seen& s, std::size_t coin) {
     const Vec3& p = s.coins[coin].position;
     if (p.y > LYING_HEIGHT) return false;
+    const int group = s.coinGroup[coin];
+    if (group < 0 || s.share[static_cast<std::size_t>(group)] == 100) return false;
     const Vec3 d{p.x - s.bowlCentre.x, 0, p.z - s.bowlCentre.z};
     const float r = glm::length(d);
     if (r > s.bowlRadius) return false;  // off the bowl: it is put back by itself
+    const bool strict = s.strict[static_cast<std::size_t>(group)] != 0;
+    if (r < (strict ? 2 * COIN_RADIUS : COIN_RADIUS)) return strict;  // where every slot meets
     const int slot = SlotAt(s, p);
-    if (slot < 0 || s.slotGroup[static_cast<std::size_t>(slot)] != s.coinGroup[coin]) return true;
-    if (r < 2 * COIN_RADIUS) return true;  // where every slot meets
+    if (slot < 0 || s.slotGroup[static_cast<std::size_t>(slot)] != group) return true;
+    if (!strict) return false;
+    if (p.y > PILE_HEIGHT) return true;
     const float margin = std::asin(std::min(1.0f, COIN_RADIUS / r)) * platform::kRad2Deg;
-    return AngleGap(platform::kRad2Deg * std::atan2(d.x, d.z), s.slots[static_cast<std::size_t>(slot)].yaw) >
-           s.slots[static_cast<std::size_t>(slot)].sweep / 2 - margin;
+    return AngleGap(Yaw(d), s.slots[static_cast<std::size_t>(slot)].yaw) > s.slots[static_cast<std::size_t>(slot)].sweep / 2 - margin;
+}
+
+// Marks the kinds short of 100% whose coins all lie in the bowl and look home.
+void LookCloser(Seen& s) {
+    std::vector<int> astray(s.buttons.size(), 0);
+    for (std::size_t i = 0; i < s.coins.size(); ++i)
+        if (s.coinGroup[i] >= 0 && (s.coins[i].position.y > LYING_HEIGHT || Misplaced(s, i)))
+            ++astray[static_cast<std::size_t>(s.coinGroup[i])];
+    for (std::size_t g = 0; g < s.buttons.size(); ++g) s.strict[g] = s.share[g] >= 0 && s.share[g] < 100 && astray[g] == 0;
+}
+
+// Where the tube's middle goes for a point of the bowl: not onto the rim.
+Vec3 KeptOffRim(const Seen& s, const Vec3& target) {
+    const Vec3 out{target.x - s.bowlCentre.x, 0, target.z - s.bowlCentre.z};
+    const float reach = s.floorRadius - RIM_KEEP_OFF;
+    const float r = glm::length(out);
+    return r > reach ? s.bowlCentre + out * (reach / r) + Vec3(0, target.y, 0) : target;
+}
+
+// Where to let go over a slot: the barest spot well inside it, so the catch lies flat and low
+// instead of piling up where the last one fell.
+Vec3 DropPoint(const Seen& s, const CoinSortPlayer::SlotView& home) {
+    Vec3 best = s.bowlCentre;
+    int fewest = -1;
+    for (float radius : {DROP_RADIUS, 0.35f, 0.75f})
+        for (float turn : {0.0f, -0.3f, 0.3f}) {
+            const float r = radius * s.floorRadius;
+            const float off = turn * home.sweep;
+            if (r * std::sin((home.sweep / 2 - std::fabs(off)) * platform::kDeg2Rad) < DROP_CLEARANCE) continue;
+            const float yaw = (home.yaw + off) * platform::kDeg2Rad;
+            const Vec3 at = s.bowlCentre + Vec3(std::sin(yaw), 0, std::cos(yaw)) * r;
+            int near = 0;
+            for (const auto& coin : s.coins)
+                if (coin.position.y < LYING_HEIGHT && std::hypot(coin.position.x - at.x, coin.position.z - at.z) < DROP_CLEARANCE) ++near;
+            if (fewest < 0 || near < fewest) {
+                best = at;
+                fewest = near;
+            }
+        }
+    return best;
 }
 
 int HeldCount(const Seen& s, int group) {
@@ -205,14 +280,6 @@ int SlotOfGroup(const Seen& s, int group) {
     return -1;
 }
 
-std::optional<int> ParsePercent(const std::string& text) {
-    if (text.size() < 2 || text.back() != '%') return std::nullopt;
-    int value = 0;
-    const char* end = text.data() + text.size() - 1;
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -284,10 +351,13 @@ void CoinSortPlayer::Step(platform::World& world, platform::ScriptedTouchSource&
         if (_phase != Phase::Looking) Go(Phase::Looking);
         return;
     }
-    const Seen s = Look(world);
+    Seen s = Look(world);
+    LookCloser(s);
     if (!s.haveBowl || !s.haveTube || !s.haveHoldArea || s.buttons.empty() || s.slots.empty()) return;
-    // Moves the finger so the tube heads for a point of the bowl; true once it is there.
-    auto Steer = [&](const Vec3& target) {
+    // Moves the finger so the tube heads for a point of the bowl; true once it is there. The
+    // tube keeps off the rim, where what it pushes goes over the edge; its mouth still reaches.
+    auto Steer = [&](Vec3 target) {
+        target = KeptOffRim(s, target);
         const Vec3 floorTube{s.tube.x, 0, s.tube.z};
         const Vec3 floorTarget{target.x, 0, target.z};
         if (std::hypot(target.x - s.tube.x, target.z - s.tube.z) < ARRIVED) return true;
@@ -365,8 +435,9 @@ void CoinSortPlayer::Step(platform::World& world, platform::ScriptedTouchSource&
                 Go(Phase::Carrying);
                 return;
             }
-            // Over the coin and it stays: pass it over from now on.
-            if (std::hypot(target->x - s.tube.x, target->z - s.tube.z) < s.tubeRadius * 0.5f) {
+            // Over the coin (or as near as the tube goes) and it stays: pass it over from now on.
+            const Vec3 aim = KeptOffRim(s, *target);
+            if (std::hypot(aim.x - s.tube.x, aim.z - s.tube.z) < s.tubeRadius * 0.5f) {
                 if (++_hover > HOVER_FRAMES) {
                     if (_ignored.empty()) _ignoredFor = 0;
                     _ignored.push_back(*target);
@@ -385,10 +456,8 @@ void CoinSortPlayer::Step(platform::World& world, platform::ScriptedTouchSource&
                 Go(Phase::Settling);
                 return;
             }
-            const SlotView& home = s.slots[static_cast<std::size_t>(slot)];
-            const float yaw = home.yaw * platform::kDeg2Rad;
-            const Vec3 drop = s.bowlCentre + Vec3(std::sin(yaw), 0, std::cos(yaw)) * (DROP_RADIUS * s.floorRadius);
-            if (Steer(drop) || _frames > 60 * 8) {
+            if (_frames == 1) _drop = DropPoint(s, s.slots[static_cast<std::size_t>(slot)]);
+            if (Steer(_drop) || _frames > 60 * 8) {
                 touches.Up(FINGER, _finger);
                 ++_drops;
                 Go(Phase::Settling);

@@ -53,6 +53,7 @@ private:
     std::vector<platform::Vec3> _ignored;  // where coins lay that the tube did not take
     int _ignoredFor = 0;
     platform::Vec2 _finger{0, 0};
+    platform::Vec3 _drop{0, 0, 0};  // where the catch is let go
 };
 
 std::unique_ptr<core::TaskPlayer> MakeCoinSortPlayer();

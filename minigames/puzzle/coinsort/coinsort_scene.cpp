@@ -70,10 +70,10 @@ constexpr float COIN_MASS = 0.01f;
 // steadily and cost little to simulate, which matters with 204 of them in a heap.
 constexpr Vec3 COIN_BLOCK_HALF{0.055f, 0.055f, 0.015f};
 // Coins rest once they barely move; a coin spinning in place does not keep the heap awake.
-constexpr platform::BodyMaterial COIN_MATERIAL{0.45f, 0.0f, 0.1f, 0.2f, 0.4f, 0.15f, 6.0f};
+constexpr platform::BodyMaterial COIN_MATERIAL{0.45f, 0.0f, 0.1f, 0.2f, 0.4f, 0.3f, 6.0f};
 constexpr platform::BodyMaterial BOWL_MATERIAL{0.45f, 0.0f, 0.1f, 0, 0, 0.8f, 1.0f};
 // Solver passes per substep: enough for a steady pile of thin coins.
-constexpr int SOLVER_ITERATIONS = 6;
+constexpr int SOLVER_ITERATIONS = 4;
 
 constexpr int RIM_BOARDS = 24;
 constexpr float RIM_BOARD_THICKNESS = 0.08f;
@@ -195,7 +195,6 @@ BodyShape BowlBody(int slotCount, float firstYaw) {
     std::vector<BodyShapePart> parts;
     const Vec3 slab{L::FLOOR_RADIUS + 0.02f, FLOOR_THICKNESS / 2, L::FLOOR_RADIUS + 0.02f};
     parts.push_back({BodyShape::Box(slab), {0, -FLOOR_THICKNESS / 2, 0}});
-    parts.push_back({BodyShape::Box(slab), {0, -FLOOR_THICKNESS / 2, 0}, platform::AngleAxis(45, {0, 1, 0})});
     const float rise = L::RIM_RADIUS - L::FLOOR_RADIUS;
     const float slopeLength = std::hypot(rise, L::RIM_HEIGHT);
     const float midRadius = 0.5f * (L::RIM_RADIUS + L::FLOOR_RADIUS);

@@ -198,11 +198,15 @@ TEST_F(CoinSortTest, ACoinThatCameInHeldCountsOnceItLiesLooseInItsOwnSlot) {
     Seconds(0.2);
     ASSERT_TRUE(SlotOfKind(T::Gold)->trigger()->Contains(*gold.body()));
     EXPECT_FALSE(gold.IsSorted);
-    // Let go where it is, inside the volume already: no new entry comes, yet it counts.
+    // Let go where it is, inside the volume already: no new entry comes, yet it counts, once
+    // (the heap settling round it may bring other gold coins home meanwhile).
+    int counted = 0;
+    platform::Subscription s = hub().CollectibleSorted.Add([&](CollectibleObject& c) { counted += &c == &gold ? 1 : 0; });
     gold.Release();
     Frame();
     EXPECT_TRUE(gold.IsSorted);
-    EXPECT_EQ(bowl().SortedCount(T::Gold), 1);
+    Seconds(0.5);
+    EXPECT_EQ(counted, 1);
 }
 
 TEST_F(CoinSortTest, ACoinFlyingBackIsNotForTheTubeEvenOnTheFrameItStartedBack) {
