@@ -1,14 +1,10 @@
 #include "app/photo_capture.hpp"
 
-#if BANKGAME_WITH_SDL
 #include "backends/sdl/software_renderer.hpp"
 #include "minigames/counter/kit/customer.hpp"
 #include "platform/camera/camera.hpp"
-#endif
 
 namespace app {
-
-#if BANKGAME_WITH_SDL
 
 void PhotoCapture::Update(platform::World& world) {
     std::erase_if(_taken, [this](const Taken& t) {
@@ -34,11 +30,5 @@ void PhotoCapture::Update(platform::World& world) {
         _taken.push_back({photo->name(), photo});
     }
 }
-
-#else
-
-void PhotoCapture::Update(platform::World&) {}
-
-#endif
 
 }  // namespace app

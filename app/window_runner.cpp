@@ -1,109 +1,94 @@
 #include "app/window_runner.hpp"
 
-#include <cstdlib>
-#include <fstream>
+#include <dlfcn.h>
+
+#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "app/photo_capture.hpp"
-#include "platform/clock/wall_clock.hpp"
-#include "platform/edges/edges.hpp"
-#include "platform/edges/recording_app_lifecycle.hpp"
+#include "app/window_front_end.hpp"
 
-#if BANKGAME_WITH_SDL
-#include "backends/sdl/frame_buffer.hpp"
-#include "backends/sdl/png_writer.hpp"
-#include "backends/sdl/sdl_front_end.hpp"
-#include "backends/sdl/sdl_library.hpp"
-#include "backends/sdl/software_renderer.hpp"
-#endif
+// Defined where the front end is linked in (the test programs); the game itself leaves it
+// out and opens the module instead.
+extern "C" app::WindowFrontEnd* bankgame_window_front_end() __attribute__((weak));
 
 namespace app {
 namespace {
 
-// Peak resident memory of this process in kB (Linux), or -1.
-long PeakMemoryKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
+#ifdef BANKGAME_WINDOW_MODULE
+
+// Where the module is looked for: beside the running program, then where the build put it.
+std::vector<std::filesystem::path> ModulePaths() {
+    std::vector<std::filesystem::path> paths;
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) paths.push_back(self.parent_path() / BANKGAME_WINDOW_MODULE_NAME);
+    paths.emplace_back(BANKGAME_WINDOW_MODULE);
+    return paths;
 }
 
-}  // namespace
-
-#if BANKGAME_WITH_SDL
-
-bool WindowRunner::SaveScreenshot(Session& session, const std::filesystem::path& path, std::ostream& err) {
-    platform::SdlLibrary library(platform::SdlLibrary::Use::Drawing);
-    if (!library.ok()) {
-        err << "bankgame: no screenshot written to " << path.string() << ": " << library.error() << "\n";
-        return false;
+// Opened once, at the first window or picture; kept open until the program ends.
+WindowFrontEnd* FrontEnd(std::string& why) {
+    if (bankgame_window_front_end) return bankgame_window_front_end();
+    static WindowFrontEnd* loaded = nullptr;
+    static std::string failure;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        for (const std::filesystem::path& path : ModulePaths()) {
+            std::error_code ec;
+            if (!std::filesystem::exists(path, ec)) continue;
+            void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!module) {
+                failure = std::string("the window module could not be loaded: ") + ::dlerror();
+                break;
+            }
+            using Entry = WindowFrontEnd* (*)();
+            if (auto entry = reinterpret_cast<Entry>(::dlsym(module, "bankgame_window_front_end"))) {
+                loaded = entry();
+                break;
+            }
+            failure = "the window module " + path.string() + " has no front end in it";
+            break;
+        }
+        if (!loaded && failure.empty())
+            failure = std::string("the window module ") + BANKGAME_WINDOW_MODULE_NAME + " is missing";
     }
-    platform::SoftwareRenderer renderer;
-    platform::FrameBuffer frame(SCREENSHOT_WIDTH, SCREENSHOT_HEIGHT);
-    PhotoCapture(renderer).Update(session.world());
-    renderer.Render(session.world(), frame);
-    std::string why;
-    if (!platform::PngWriter::Save(frame, path, why)) {
-        err << "bankgame: no screenshot written: " << why << "\n";
-        return false;
-    }
-    return true;
-}
-
-bool WindowRunner::Play(const LaunchOptions& options, const SessionConfig& config, const GameHooksFactory& factory,
-                        std::ostream& err, int& status) {
-    platform::SdlFrontEnd frontEnd;
-    if (!frontEnd.ok()) {
-        err << "bankgame: cannot open a window (" << frontEnd.error() << "); playing headless instead\n";
-        return false;
-    }
-    SessionConfig windowed = config;
-    windowed.window = true;
-    Session session(windowed, factory);
-    frontEnd.Attach(session.world());
-    session.hooks().OnWindowOpened(session);
-    // The machine's clock goes on while the window is minimised, as a phone's does.
-    platform::WallClock::FollowSystemClock(true);
-    PhotoCapture photos(frontEnd.renderer());
-    bool background = false;
-    frontEnd.onBackground = [&](bool minimised) {
-        background = minimised;
-        if (minimised) session.GoToBackground();
-        else session.ComeBack();
-    };
-    // The game asks to quit (a page's quit button) as it would ask a phone's system.
-    auto quitAsked = [] {
-        const platform::RecordingAppLifecycle* app = platform::Edges::recordingAppLifecycle();
-        return app && app->quitRequests() > 0;
-    };
-    while (frontEnd.HandleEvents() && !quitAsked()) {
-        const double dt = frontEnd.WaitForFrame();
-        if (background) continue;
-        session.world().Step(dt);
-        photos.Update(session.world());
-        frontEnd.Present(session.world());
-    }
-    status = 0;
-    if (options.screenshotPath && !SaveScreenshot(session, *options.screenshotPath, err)) status = 1;
-    frontEnd.Detach(session.world());
-    session.Quit();
-    if (std::getenv("BANKGAME_REPORT_MEMORY")) err << "bankgame: peak memory " << PeakMemoryKb() / 1024 << " MB\n";
-    return true;
+    why = failure;
+    return loaded;
 }
 
 #else
 
-bool WindowRunner::SaveScreenshot(Session&, const std::filesystem::path& path, std::ostream& err) {
-    err << "bankgame: no screenshot written to " << path.string() << ": this build has no SDL front end\n";
-    return false;
-}
-
-bool WindowRunner::Play(const LaunchOptions&, const SessionConfig&, const GameHooksFactory&, std::ostream& err, int&) {
-    err << "bankgame: this build has no window front end; playing headless instead\n";
-    (void)PeakMemoryKb;
-    return false;
+WindowFrontEnd* FrontEnd(std::string& why) {
+    if (bankgame_window_front_end) return bankgame_window_front_end();
+    why = "this build has no SDL front end";
+    return nullptr;
 }
 
 #endif
+
+}  // namespace
+
+bool WindowRunner::SaveScreenshot(Session& session, const std::filesystem::path& path, std::ostream& err) {
+    std::string why;
+    WindowFrontEnd* frontEnd = FrontEnd(why);
+    if (!frontEnd) {
+        err << "bankgame: no screenshot written to " << path.string() << ": " << why << "\n";
+        return false;
+    }
+    return frontEnd->SaveScreenshot(session, path, err);
+}
+
+bool WindowRunner::Play(const LaunchOptions& options, const SessionConfig& config, const GameHooksFactory& factory,
+                        std::ostream& err, int& status) {
+    std::string why;
+    WindowFrontEnd* frontEnd = FrontEnd(why);
+    if (!frontEnd) {
+        err << "bankgame: cannot open a window (" << why << "); playing headless instead\n";
+        return false;
+    }
+    return frontEnd->Play(options, config, factory, err, status);
+}
 
 }  // namespace app

@@ -99,6 +99,7 @@ void BM_GameEndFrameWithMeterAndIcons(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_GameEndFrameWithMeterAndIcons)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Few frames a run: the icons land within seconds of game time.
+BENCHMARK(BM_GameEndFrameWithMeterAndIcons)->Iterations(30)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

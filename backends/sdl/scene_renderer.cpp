@@ -165,9 +165,20 @@ void SceneRenderer::DrawItem(const Item& item) {
     if (surface.alpha == 0) return;
     const ShapeMeshes& meshes = ShapeMeshes::Get();
     const Vec3 s = v.size();
+    // How large a round shape looks picks how many sides it is drawn with.
+    const float scale[3] = {SafeLength(Column(item.model, 0)), SafeLength(Column(item.model, 1)),
+                            SafeLength(Column(item.model, 2))};
+    const float pixelsPerUnit = _view.projection[1][1] * 0.5f * static_cast<float>(_target->height()) /
+                                std::max(item.depth, _view.nearPlane);
     switch (v.shape()) {
         case VisualShape::Box: DrawMesh(meshes.box(), item.model * AxisFrame(0, 1, 2, s), surface); break;
-        case VisualShape::Sphere: DrawMesh(meshes.sphere(), item.model * AxisFrame(0, 1, 2, s), surface); break;
+        case VisualShape::Sphere: {
+            const float radius = 0.5f * std::max({std::fabs(s.x) * scale[0], std::fabs(s.y) * scale[1],
+                                                  std::fabs(s.z) * scale[2]});
+            DrawMesh(meshes.sphere(ShapeMeshes::DetailFor(radius * pixelsPerUnit)), item.model * AxisFrame(0, 1, 2, s),
+                     surface);
+            break;
+        }
         case VisualShape::Capsule: {
             // Round along its longest side: a tube with a dome at each end.
             const int ay = LongestAxis(s), ax = (ay + 1) % 3, az = (ay + 2) % 3;
@@ -176,9 +187,12 @@ void SceneRenderer::DrawItem(const Item& item) {
             const float tube = length - 2 * cap;
             Vec3 up(0);
             up[ay] = tube * 0.5f;
-            if (tube > 1e-5f) DrawMesh(meshes.cylinder(), item.model * AxisFrame(ax, ay, az, {a, tube, b}), surface);
-            DrawMesh(meshes.dome(), item.model * AxisFrame(ax, ay, az, {a, 2 * cap, b}, up), surface);
-            DrawMesh(meshes.dome(), item.model * AxisFrame(ax, ay, az, {a, -2 * cap, b}, -up), surface);
+            const int detail = ShapeMeshes::DetailFor(
+                0.5f * std::max(std::fabs(a) * scale[ax], std::fabs(b) * scale[az]) * pixelsPerUnit);
+            if (tube > 1e-5f)
+                DrawMesh(meshes.cylinder(detail), item.model * AxisFrame(ax, ay, az, {a, tube, b}), surface);
+            DrawMesh(meshes.dome(detail), item.model * AxisFrame(ax, ay, az, {a, 2 * cap, b}, up), surface);
+            DrawMesh(meshes.dome(detail), item.model * AxisFrame(ax, ay, az, {a, -2 * cap, b}, -up), surface);
             break;
         }
         case VisualShape::Quad: {
@@ -190,7 +204,10 @@ void SceneRenderer::DrawItem(const Item& item) {
             break;
         }
         case VisualShape::Cylinder:
-            DrawMesh(v.sweepDegrees() < 359.99f ? SectorMesh(v.sweepDegrees()) : meshes.closedCylinder(),
+            DrawMesh(v.sweepDegrees() < 359.99f
+                         ? SectorMesh(v.sweepDegrees())
+                         : meshes.closedCylinder(ShapeMeshes::ClosedCylinderDetailFor(
+                               0.5f * std::max(std::fabs(s.x) * scale[0], std::fabs(s.z) * scale[2]) * pixelsPerUnit)),
                      item.model * AxisFrame(0, 1, 2, s), surface);
             break;
         case VisualShape::Text3D: break;

@@ -6,8 +6,11 @@
 namespace platform {
 namespace {
 
-constexpr int SEGMENTS = 18;  // around a round shape
-constexpr int RINGS = 10;     // pole to pole of a sphere
+// Sides around a round shape and rings pole to pole of a sphere, finest first. Each level is
+// used while its outline stays within about two thirds of a pixel of the true round.
+constexpr int SEGMENTS[ShapeMeshes::DETAIL_LEVELS] = {18, 12, 8};
+constexpr int RINGS[ShapeMeshes::DETAIL_LEVELS] = {10, 6, 4};
+constexpr float DETAIL_BELOW_PIXELS[ShapeMeshes::DETAIL_LEVELS] = {1e30f, 20.0f, 6.0f};
 constexpr float PI = 3.14159265358979f;
 
 void Triangle(Mesh& m, Vec3 a, Vec3 b, Vec3 c) {
@@ -31,13 +34,13 @@ Vec3 OnSphere(float latitude, float longitude) {
 }
 
 // Bands of a sphere of radius 0.5 between two latitudes (radians, -pi/2 at the bottom).
-void SphereBands(Mesh& m, float fromLatitude, float toLatitude, int rings) {
+void SphereBands(Mesh& m, float fromLatitude, float toLatitude, int rings, int segments) {
     for (int r = 0; r < rings; ++r) {
         const float la0 = fromLatitude + (toLatitude - fromLatitude) * static_cast<float>(r) / rings;
         const float la1 = fromLatitude + (toLatitude - fromLatitude) * static_cast<float>(r + 1) / rings;
-        for (int s = 0; s < SEGMENTS; ++s) {
-            const float lo0 = 2 * PI * static_cast<float>(s) / SEGMENTS;
-            const float lo1 = 2 * PI * static_cast<float>(s + 1) / SEGMENTS;
+        for (int s = 0; s < segments; ++s) {
+            const float lo0 = 2 * PI * static_cast<float>(s) / segments;
+            const float lo1 = 2 * PI * static_cast<float>(s + 1) / segments;
             const Vec3 a = OnSphere(la0, lo0), b = OnSphere(la0, lo1), c = OnSphere(la1, lo1), d = OnSphere(la1, lo0);
             // Rings at a pole collapse to one point: keep only the triangle with area.
             if (std::fabs(la0) < PI / 2 - 1e-4f) Outward(m, a, b, c, {0, 0, 0});
@@ -46,16 +49,33 @@ void SphereBands(Mesh& m, float fromLatitude, float toLatitude, int rings) {
     }
 }
 
-// Around a closed cylinder: few sides, so that many coins stay cheap to draw.
+// Around a closed cylinder: few sides, so that many coins stay cheap to draw; fewer still for
+// the small ones.
 constexpr int CLOSED_SEGMENTS = 16;
+constexpr int SMALL_CLOSED_SEGMENTS = 8;
+constexpr float SMALL_CLOSED_BELOW_PIXELS = 10.0f;
+
+Mesh Sector(float sweepDegrees, int closedSegments);
 
 }  // namespace
 
-Mesh ShapeMeshes::CylinderSector(float sweepDegrees) {
+int ShapeMeshes::DetailFor(float radiusPixels) {
+    int level = 0;
+    while (level + 1 < DETAIL_LEVELS && radiusPixels < DETAIL_BELOW_PIXELS[level + 1]) ++level;
+    return level;
+}
+
+int ShapeMeshes::ClosedCylinderDetailFor(float radiusPixels) { return radiusPixels < SMALL_CLOSED_BELOW_PIXELS ? 1 : 0; }
+
+Mesh ShapeMeshes::CylinderSector(float sweepDegrees) { return Sector(sweepDegrees, CLOSED_SEGMENTS); }
+
+namespace {
+
+Mesh Sector(float sweepDegrees, int closedSegments) {
     Mesh m;
     const bool whole = !(sweepDegrees < 359.99f);
     const float sweep = (whole ? 360.0f : std::max(sweepDegrees, 1.0f)) * PI / 180.0f;
-    const int segments = std::max(2, static_cast<int>(std::ceil(CLOSED_SEGMENTS * sweep / (2 * PI))));
+    const int segments = std::max(2, static_cast<int>(std::ceil(closedSegments * sweep / (2 * PI))));
     // Angles from +z toward +x, centred on +z.
     auto At = [](float angle, float y) { return Vec3{0.5f * std::sin(angle), y, 0.5f * std::cos(angle)}; };
     const Vec3 top{0, 0.5f, 0}, bottom{0, -0.5f, 0};
@@ -79,6 +99,8 @@ Mesh ShapeMeshes::CylinderSector(float sweepDegrees) {
     }
     return m;
 }
+
+}  // namespace
 
 const ShapeMeshes& ShapeMeshes::Get() {
     static const ShapeMeshes meshes;
@@ -113,20 +135,24 @@ ShapeMeshes::ShapeMeshes() {
         }
     }
 
-    SphereBands(_sphere, -PI / 2, PI / 2, RINGS);
-    SphereBands(_dome, 0, PI / 2, RINGS / 2);
-
-    for (int s = 0; s < SEGMENTS; ++s) {
-        const float a0 = 2 * PI * static_cast<float>(s) / SEGMENTS;
-        const float a1 = 2 * PI * static_cast<float>(s + 1) / SEGMENTS;
-        const Vec3 b0{0.5f * std::cos(a0), -0.5f, 0.5f * std::sin(a0)}, b1{0.5f * std::cos(a1), -0.5f, 0.5f * std::sin(a1)};
-        const Vec3 t0{b0.x, 0.5f, b0.z}, t1{b1.x, 0.5f, b1.z};
-        const Vec3 mid{(b0.x + b1.x) * 0.5f, 0, (b0.z + b1.z) * 0.5f};
-        Outward(_cylinder, b0, b1, t1, mid * 0.5f);
-        Outward(_cylinder, b0, t1, t0, mid * 0.5f);
+    for (int level = 0; level < DETAIL_LEVELS; ++level) {
+        const int segments = SEGMENTS[level];
+        SphereBands(_sphere[level], -PI / 2, PI / 2, RINGS[level], segments);
+        SphereBands(_dome[level], 0, PI / 2, RINGS[level] / 2, segments);
+        for (int s = 0; s < segments; ++s) {
+            const float a0 = 2 * PI * static_cast<float>(s) / segments;
+            const float a1 = 2 * PI * static_cast<float>(s + 1) / segments;
+            const Vec3 b0{0.5f * std::cos(a0), -0.5f, 0.5f * std::sin(a0)};
+            const Vec3 b1{0.5f * std::cos(a1), -0.5f, 0.5f * std::sin(a1)};
+            const Vec3 t0{b0.x, 0.5f, b0.z}, t1{b1.x, 0.5f, b1.z};
+            const Vec3 mid{(b0.x + b1.x) * 0.5f, 0, (b0.z + b1.z) * 0.5f};
+            Outward(_cylinder[level], b0, b1, t1, mid * 0.5f);
+            Outward(_cylinder[level], b0, t1, t0, mid * 0.5f);
+        }
     }
 
-    _closedCylinder = CylinderSector(360);
+    _closedCylinder[0] = Sector(360, CLOSED_SEGMENTS);
+    _closedCylinder[1] = Sector(360, SMALL_CLOSED_SEGMENTS);
 
     // Facing -z, corners as a picture sees them from in front.
     Face(_quad, {-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0});

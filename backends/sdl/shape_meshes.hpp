@@ -21,20 +21,28 @@ class ShapeMeshes {
 public:
     static const ShapeMeshes& Get();
 
+    // Round shapes come in levels of detail: 0 is the finest, each next one has fewer sides
+    // for shapes that are small on the screen (DetailFor picks one from a size in pixels).
+    static constexpr int DETAIL_LEVELS = 3;
+    static int DetailFor(float radiusPixels);
+    static int ClosedCylinderDetailFor(float radiusPixels);
+
     const Mesh& box() const { return _box; }
-    const Mesh& sphere() const { return _sphere; }
-    const Mesh& cylinder() const { return _cylinder; }
-    const Mesh& dome() const { return _dome; }
+    const Mesh& sphere(int detail = 0) const { return _sphere[Level(detail)]; }
+    const Mesh& cylinder(int detail = 0) const { return _cylinder[Level(detail)]; }
+    const Mesh& dome(int detail = 0) const { return _dome[Level(detail)]; }
     const Mesh& quad() const { return _quad; }
     // A whole cylinder with its ends, round about y, of diameter and height 1.
-    const Mesh& closedCylinder() const { return _closedCylinder; }
+    const Mesh& closedCylinder(int detail = 0) const { return _closedCylinder[detail > 0 ? 1 : 0]; }
     // A pie slice of that cylinder centred on +z (a whole one for 360 degrees or more).
     static Mesh CylinderSector(float sweepDegrees);
 
 private:
     ShapeMeshes();
+    static int Level(int detail) { return detail < 0 ? 0 : detail >= DETAIL_LEVELS ? DETAIL_LEVELS - 1 : detail; }
 
-    Mesh _box, _sphere, _cylinder, _dome, _quad, _closedCylinder;
+    Mesh _box, _quad;
+    Mesh _sphere[DETAIL_LEVELS], _cylinder[DETAIL_LEVELS], _dome[DETAIL_LEVELS], _closedCylinder[2];
 };
 
 }  // namespace platform

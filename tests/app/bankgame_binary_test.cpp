@@ -18,19 +18,28 @@ std::filesystem::path GameBinary() {
 struct BankgameBinaryTest : DriverFixture {
     std::string stdoutText;
 
-    // Runs the game with `args` and `input` on standard input; returns its exit status.
-    int Launch(const std::string& args, const std::string& input = "") {
-        const auto in = dataDir.string() + ".in", out = dataDir.string() + ".out";
-        std::ofstream(in) << input;
-        const std::string command = "'" + GameBinary().string() + "' " + args + " < '" + in + "' > '" + out +
-                                    "' 2>/dev/null";
-        const int raw = std::system(command.c_str());
-        std::ifstream o(out);
+    std::string stderrText;
+
+    static std::string ReadAll(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
         std::stringstream text;
-        text << o.rdbuf();
-        stdoutText = text.str();
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    // Runs the game with `args` and `input` on standard input (and `env` before the command);
+    // returns its exit status.
+    int Launch(const std::string& args, const std::string& input = "", const std::string& env = "") {
+        const auto in = dataDir.string() + ".in", out = dataDir.string() + ".out", err = dataDir.string() + ".err";
+        std::ofstream(in) << input;
+        const std::string command = env + " '" + GameBinary().string() + "' " + args + " < '" + in + "' > '" + out +
+                                    "' 2>'" + err + "'";
+        const int raw = std::system(command.c_str());
+        stdoutText = ReadAll(out);
+        stderrText = ReadAll(err);
         std::filesystem::remove(in);
         std::filesystem::remove(out);
+        std::filesystem::remove(err);
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
 };
@@ -60,6 +69,23 @@ TEST_F(BankgameBinaryTest, OptionsAreCheckedBeforeAnythingRuns) {
     EXPECT_EQ(Launch("--frobnicate"), 2);
     EXPECT_EQ(Launch("--seed banana --script -"), 2);
     EXPECT_TRUE(stdoutText.empty());
+}
+
+// A headless run never loads the window stack; a picture opens it, with no display.
+TEST_F(BankgameBinaryTest, TheWindowStackIsLoadedOnlyWhenAPictureIsWanted) {
+    ASSERT_TRUE(std::filesystem::exists(GameBinary()));
+    const std::string data = " --headless --data '" + dataDir.string() + "' --script -";
+    const std::string libraries = "env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=files";
+
+    EXPECT_EQ(Launch(data, "frames 2\nstate\n", libraries), 0);
+    EXPECT_NE(stderrText.find("libstdc++"), std::string::npos) << "the loader said nothing";
+    EXPECT_EQ(stderrText.find("libSDL2"), std::string::npos);
+
+    const auto shot = dataDir.string() + ".png";
+    EXPECT_EQ(Launch(data + " --screenshot '" + shot + "'", "frames 2\n", libraries), 0) << stderrText;
+    EXPECT_NE(stderrText.find("libSDL2"), std::string::npos);
+    EXPECT_EQ(ReadAll(shot).substr(0, 4), "\x89PNG");
+    std::filesystem::remove(shot);
 }
 
 }  // namespace
