@@ -266,7 +266,7 @@ Cashier BuildCashierCharacter(World& world) {
 // One compartment of the drawer: its bill type, a few bills lying in it and a tag with its
 // value. Its origin is on its top, where a bill taken from it first lies and a refused one returns.
 void BuildSlot(World& world, Transform& drawer, MoneyType type, float x) {
-    const int face = BankCashierController::FaceValue(type);
+    const int face = MoneyTypeFaceValue(type);
     GameObject& slot = world.CreateObject("Slot_" + std::to_string(face), &drawer);
     slot.transform().SetLocalPosition({x, DRAWER_SIZE.y * 0.5f + SLOT_RIM, 0});
     slot.SetLayer(platform::Layers::Define(DrawerMoneySlotEventHandler::MONEY_SLOT_LAYER));
