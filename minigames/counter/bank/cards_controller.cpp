@@ -62,7 +62,7 @@ void CardsController::OnStampApplied(bool response) { StartRoutine(ShowStampMark
 
 platform::Routine CardsController::ShowStampMark(bool response) {
     _scene.Mark(response);
-    co_await platform::Wait::Seconds(STAMP_MARK_DURATION);
+    co_await platform::Wait::Seconds(CheckCards::MARK_DURATION);
     HideCards();
 }
 

@@ -17,6 +17,8 @@ namespace counter {
 // the name, the amount and the kind of business written on them, and the stamp's mark.
 struct CheckCards {
     static constexpr float ANIM_DURATION = 0.4f;
+    // How long the stamp's mark shows before the papers go.
+    static constexpr float MARK_DURATION = 1.0f;
     static constexpr platform::Color NAME_FRAUD{1.0f, 0.0f, 0.0f, 1.0f};
     static constexpr platform::Color NAME_GENUINE{0.11f, 0.66f, 0.11f, 1.0f};
 

@@ -60,7 +60,7 @@ void StampCardsController::OnStampApplied(bool response) { StartRoutine(ShowStam
 
 platform::Routine StampCardsController::ShowStampMark(bool response) {
     _scene.Mark(response);
-    co_await platform::Wait::Seconds(STAMP_MARK_DURATION);
+    co_await platform::Wait::Seconds(CheckCards::MARK_DURATION);
     HideCards();
 }
 

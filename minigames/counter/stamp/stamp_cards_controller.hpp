@@ -23,12 +23,6 @@ class StampCustomerController;
 // right approves, left rejects.
 class StampCardsController final : public platform::Component {
 public:
-    static constexpr float CARDS_ANIM_DURATION = CheckCards::ANIM_DURATION;
-    static constexpr float BUTTONS_ANIM_DURATION = 0.3f;
-    static constexpr float STAMP_MARK_DURATION = 1.0f;
-    static constexpr platform::Color CHECK_NAME_FRAUD = CheckCards::NAME_FRAUD;
-    static constexpr platform::Color CHECK_NAME_GENUINE = CheckCards::NAME_GENUINE;
-
     // The papers, and the line whose customer at the counter they belong to.
     struct SceneData : CheckCards {
         platform::Ref<StampCustomerController> customers;
