@@ -15,15 +15,8 @@
 
 namespace counter {
 
-using platform::Color;
-using platform::GameObject;
-using platform::RectTransform;
-using platform::Transform;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Visual;
-using platform::VisualShape;
-using platform::World;
+// Scene data reads best in the engine's own words.
+using namespace platform;
 
 namespace {
 
