@@ -90,15 +90,15 @@ platform::ParticleSettings SceneParts::OneShotBurst(float duration, int burstCou
 
 platform::ParticleSystem& SceneParts::Confetti(platform::World& world, const char* name, platform::Vec3 position,
                                                const ConfettiLook& look) {
-    platform::ParticleSettings confetti = OneShotBurst(1.5f, 120);
+    platform::ParticleSettings confetti = OneShotBurst(1.5f, look.count);
     confetti.startLifetimeMin = 1.5f;
     confetti.startLifetimeMax = 2.5f;
     confetti.startSpeedMin = look.speedMin;
     confetti.startSpeedMax = look.speedMax;
     confetti.startSize = look.size;
     confetti.startColor = look.color;
-    confetti.gravityModifier = 0.6f;
-    confetti.spreadAngle = 40;
+    confetti.gravityModifier = look.gravity;
+    confetti.spreadAngle = look.spreadAngle;
     platform::GameObject& effect = Object(world, name, nullptr, position);
     auto& burst = effect.AddComponent<platform::ParticleSystem>(confetti);
     effect.AddComponent<core::ParticleSound>(platform::SoundCue::Confetti);

@@ -24,6 +24,10 @@ public:
         float speedMax = 0;
         float size = 0;
         platform::Color color;
+        // How many pieces, how fast they fall and how wide they spread; most scenes keep these.
+        int count = 120;
+        float gravity = 0.6f;
+        float spreadAngle = 40;
     };
 
     // A named object placed in its parent's frame.

@@ -13,18 +13,11 @@
 #include "minigames/counter/kit/customer.hpp"
 #include "minigames/counter/kit/money_factory.hpp"
 #include "platform/animator/animator.hpp"
-#include "platform/camera/camera.hpp"
 #include "platform/camera/camera_shake.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
-#include "platform/physics/physics.hpp"
 
 namespace counter {
-
-int BankCashierController::FaceValue(MoneyType type) {
-    const int i = static_cast<int>(type);
-    return i >= 0 && i < MONEY_TYPE_COUNT ? MONEY_TYPE_TO_VALUE[static_cast<std::size_t>(i)] : 0;
-}
 
 void BankCashierController::Awake() { _instance = this; }
 
@@ -55,8 +48,7 @@ platform::GameObject* BankCashierController::character() const {
 }
 
 void BankCashierController::Init() {
-    _moneySlotMask = platform::LayerMask::GetMask({MONEY_SLOT_LAYER});
-    _deskMask = platform::LayerMask::GetMask({DESK_LAYER});
+    _hand.Init();
     _hubSubscriptions.Clear();
     BankEventManager* hub = BankEventManager::Instance();
     if (!hub) {
@@ -160,20 +152,8 @@ void BankCashierController::OnTouchEnded(platform::Vec2 position) {
 }
 
 void BankCashierController::GrabObject(platform::Vec2 position) {
-    platform::Camera* camera = platform::Camera::main();
-    if (!camera) {
-        platform::Log::Error("bank cashier: no main camera to find the drawer slots with");
-        return;
-    }
-    platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(camera->ScreenPointToRay(position), GRAB_RAY_LENGTH, _moneySlotMask, &hit)) return;
-    platform::GameObject* slotObject = hit.gameObject();
-    auto* slot = slotObject ? slotObject->GetComponentInParent<DrawerMoneySlotEventHandler>() : nullptr;
-    if (!slot) {
-        platform::Log::Warning("bank cashier: \"" + (slotObject ? slotObject->name() : std::string("?")) +
-                               "\" is on the money slot layer but hands out no bill");
-        return;
-    }
+    DrawerMoneySlotEventHandler* slot = _hand.SlotAt(position);
+    if (!slot) return;
     // A bill still held from a touch that never ended goes back before the next one is taken.
     DropGrabbedBill();
     _grabbedPosition = slot->transform().position();
@@ -181,23 +161,17 @@ void BankCashierController::GrabObject(platform::Vec2 position) {
 }
 
 void BankCashierController::GrabMoney(MoneyType type) {
-    platform::GameObject* bill = MoneyFactory::Instance().CreateMoney(type);
-    if (!bill) return;
     // Taken from the slot: until the finger is over the table it lies where it was picked up.
-    bill->transform().SetPosition(_grabbedPosition);
-    bill->transform().SetEulerAngles(GRABBED_MONEY_EULER);
+    platform::GameObject* bill = CashierHand::TakeBill(type, _grabbedPosition, GRABBED_MONEY_EULER);
+    if (!bill) return;
     _grabbedTransform = bill;
-    _grabbedAmount = FaceValue(type);
-    core::HapticFeedbackManager::SetHapticImpact(core::ImpactType::Medium);
+    _grabbedAmount = MoneyTypeFaceValue(type);
 }
 
 void BankCashierController::MoveGrabbedObject(platform::Vec2 position) {
     platform::GameObject* bill = grabbedObject();
-    platform::Camera* camera = platform::Camera::main();
-    if (!bill || !camera) return;
-    platform::RaycastHit hit;
-    if (platform::Physics::Raycast(camera->ScreenPointToRay(position), DRAG_RAY_LENGTH, _deskMask, &hit))
-        bill->transform().SetPosition(hit.point);
+    if (!bill) return;
+    if (const std::optional<platform::Vec3> over = _hand.DeskAt(position)) bill->transform().SetPosition(*over);
 }
 
 void BankCashierController::ReleaseMoney() {

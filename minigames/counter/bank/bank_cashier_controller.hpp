@@ -1,7 +1,7 @@
 #pragma once
-#include <array>
 #include <vector>
 
+#include "minigames/counter/kit/cashier_hand.hpp"
 #include "minigames/counter/kit/drawer_money_slot_event_handler.hpp"
 #include "minigames/counter/kit/money_type.hpp"
 #include "minigames/counter/kit/process_type.hpp"
@@ -9,7 +9,6 @@
 #include "platform/math/math.hpp"
 #include "platform/object/component.hpp"
 #include "platform/object/game_object.hpp"
-#include "platform/physics/layers.hpp"
 
 namespace platform {
 class Animator;
@@ -44,14 +43,11 @@ public:
     static constexpr float SHAKE_FADE_IN = 0.3f;
     static constexpr float SHAKE_FADE_OUT = 0.3f;
     static constexpr const char* MONEY_SLOT_LAYER = DrawerMoneySlotEventHandler::MONEY_SLOT_LAYER;
-    static constexpr const char* DESK_LAYER = "Desk";
+    static constexpr const char* DESK_LAYER = CashierHand::DESK_LAYER;
     static constexpr float GRAB_RAY_LENGTH = 100.0f;
     static constexpr float DRAG_RAY_LENGTH = 20.0f;
     static constexpr float MONEY_FLY_DURATION = 0.35f;
     static constexpr platform::Vec3 GRABBED_MONEY_EULER{0.0f, 90.0f, 0.0f};
-    // Face values by MoneyType.
-    static constexpr std::array<int, MONEY_TYPE_COUNT> MONEY_TYPE_TO_VALUE = {1, 5, 10, 20, 50, 100};
-    static int FaceValue(MoneyType type);
 
     // The scene's cashier, or null when none is awake.
     static BankCashierController* Instance() { return _instance.Get(); }
@@ -123,8 +119,7 @@ private:
     int _grabbedAmount = 0;
     platform::Vec3 _grabbedPosition{0, 0, 0};
     std::vector<platform::Ref<platform::GameObject>> _billsOnTable;
-    platform::LayerMask _moneySlotMask;
-    platform::LayerMask _deskMask;
+    CashierHand _hand{"bank cashier", GRAB_RAY_LENGTH, DRAG_RAY_LENGTH};
     platform::Subscriptions _hubSubscriptions;
     platform::Subscriptions _animationEvents;
     platform::Subscription _decisionMade;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/sound/particle_sound.hpp"
-#include "core/ui/scene_hint.hpp"
 #include "minigames/counter/bank/bank_animator_controllers.hpp"
 #include "minigames/counter/bank/bank_cashier_controller.hpp"
 #include "minigames/counter/bank/bank_cashier_rig.hpp"
@@ -26,13 +25,11 @@
 #include "platform/particles/particle_system.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/layers.hpp"
-#include "platform/render/material_library.hpp"
 #include "platform/render/visual.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
-#include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_builder.hpp"
 
@@ -81,13 +78,9 @@ constexpr Vec3 MACHINE_POSITION{-19.4f, MACHINE_TABLE_TOP, 48.5f};
 // Top of the input tray: 100 bills stack up from here.
 constexpr Vec3 INPUT_TRAY_POSITION{-20.05f, 6.62f, 48.5f};
 
-constexpr const char* MAT_CHECK_WITHDRAW = "BankCheckWithdraw";
-constexpr const char* MAT_CHECK_DEPOSIT = "BankCheckDeposit";
-constexpr const char* MAT_APPROVED = "BankStampApproved";
-constexpr const char* MAT_REJECTED = "BankStampRejected";
-constexpr const char* MAT_ID_PHOTO = "BankIdPhoto";
+constexpr CounterSceneParts::CheckMaterials MATERIALS{"BankCheckWithdraw", "BankCheckDeposit", "BankStampApproved",
+                                                      "BankStampRejected", "BankIdPhoto"};
 
-constexpr Color INK{0.12f, 0.12f, 0.16f, 1};
 constexpr Color WOOD{0.55f, 0.36f, 0.22f, 1};
 constexpr Color DARK_WOOD{0.36f, 0.22f, 0.13f, 1};
 constexpr Color TAG_INK{1.0f, 0.93f, 0.55f, 1};
@@ -96,14 +89,9 @@ constexpr Color SCREEN_GLASS{0.05f, 0.12f, 0.08f, 1};
 constexpr Color MACHINE_GREY{0.30f, 0.32f, 0.36f, 1};
 constexpr Color MACHINE_DARK{0.16f, 0.17f, 0.20f, 1};
 constexpr Color WHITE{1, 1, 1, 1};
-constexpr Color DARK{0.12f, 0.12f, 0.16f, 1};
 constexpr Color GREEN{0.20f, 0.72f, 0.30f, 1};
 constexpr Color RED{0.86f, 0.20f, 0.18f, 1};
 constexpr Color GOLD{1.0f, 0.80f, 0.15f, 1};
-
-Visual& Text3D(World& world, const char* name, Transform& parent, Vec3 localPosition, Vec3 size, std::string text) {
-    return Parts::Text3D(world, name, parent, localPosition, size, std::move(text), INK);
-}
 
 // A label standing square to a view, wherever its parent is turned.
 Visual& FacingLabel(World& world, const char* name, Transform& parent, Vec3 localPosition, Vec3 size, std::string text,
@@ -111,15 +99,6 @@ Visual& FacingLabel(World& world, const char* name, Transform& parent, Vec3 loca
     Visual& v = Parts::Text3D(world, name, parent, localPosition, size, std::move(text), color);
     v.transform().SetEulerAngles(viewEuler);
     return v;
-}
-
-void DefineMaterials() {
-    auto& lib = platform::MaterialLibrary::Instance();
-    lib.Define(MAT_CHECK_WITHDRAW, {0.82f, 0.91f, 1.0f, 1});
-    lib.Define(MAT_CHECK_DEPOSIT, {1.0f, 0.95f, 0.76f, 1});
-    lib.Define(MAT_APPROVED, {0.12f, 0.68f, 0.22f, 1});
-    lib.Define(MAT_REJECTED, {0.86f, 0.12f, 0.12f, 1});
-    lib.Define(MAT_ID_PHOTO, {1, 1, 1, 1});
 }
 
 GameObject& BuildHall(World& world) {
@@ -152,66 +131,8 @@ struct Cards {
 
 Cards BuildCards(World& world) {
     Cards cards;
-    GameObject& parent = Parts::Object(world, "Cards", nullptr, CARDS_POSITION);
-    parent.transform().SetEulerAngles(DESK_VIEW_EULER);
-    parent.transform().SetLocalScale({0, 0, 0});
-    Transform& p = parent.transform();
-
-    GameObject& id = Parts::Object(world, "IdCard", &p, {0, 1.4f, 0});
-    Parts::Shape(id, VisualShape::Box, {4.4f, 2.6f, 0.05f}, {0.96f, 0.96f, 0.98f, 1});
-    Text3D(world, "IdTitle", id.transform(), {0.7f, 0.85f, -0.06f}, {2.6f, 0.35f, 0.01f}, "IDENTITY CARD");
-    Visual& photo = Parts::Shape(Parts::Object(world, "IdPhoto", &id.transform(), {-1.4f, -0.1f, -0.04f}),
-                                 VisualShape::Quad, {1.3f, 1.7f, 0.01f}, {1, 1, 1, 1});
-    photo.SetMaterial(MAT_ID_PHOTO);
-    photo.SetDrawOrder(1);
-    Visual& idName = Text3D(world, "IdName", id.transform(), {0.7f, 0.0f, -0.06f}, {2.6f, 0.45f, 0.01f}, "");
-
-    GameObject& check = Parts::Object(world, "Check", &p, {0, -1.35f, 0});
-    Visual& checkLook = Parts::Shape(check, VisualShape::Box, {5.0f, 2.4f, 0.05f}, {1, 1, 1, 1});
-    checkLook.SetMaterial(MAT_CHECK_WITHDRAW);
-    Text3D(world, "CheckTitle", check.transform(), {-0.6f, 0.85f, -0.06f}, {2.4f, 0.3f, 0.01f}, "PAY TO THE ORDER OF");
-    Visual& checkName =
-        Text3D(world, "CheckName", check.transform(), {-0.6f, 0.3f, -0.06f}, {3.0f, 0.45f, 0.01f}, "");
-    Visual& checkAmount =
-        Text3D(world, "CheckAmount", check.transform(), {-1.2f, -0.55f, -0.06f}, {1.6f, 0.5f, 0.01f}, "");
-    Visual& letterD = Text3D(world, "LetterD", check.transform(), {-2.1f, 0.85f, -0.06f}, {0.4f, 0.4f, 0.01f}, "D");
-    Visual& letterW = Text3D(world, "LetterW", check.transform(), {-2.1f, 0.85f, -0.06f}, {0.4f, 0.4f, 0.01f}, "W");
-    GameObject& mark = Parts::Object(world, "StampMark", &check.transform(), {1.4f, -0.3f, -0.07f});
-    Visual& markLook = Parts::Shape(mark, VisualShape::Quad, {1.7f, 1.0f, 0.01f}, {1, 1, 1, 1});
-    markLook.SetMaterial(MAT_APPROVED);
-    markLook.SetDrawOrder(3);
-    markLook.SetLabelColor({1, 1, 1, 1});
-    mark.SetActive(false);
-
-    platform::ParticleSettings dust = Parts::OneShotBurst(0.4f, 24);
-    dust.startLifetimeMin = 0.3f;
-    dust.startLifetimeMax = 0.6f;
-    dust.startSpeedMin = 1.5f;
-    dust.startSpeedMax = 3.0f;
-    dust.startSize = 0.15f;
-    dust.startColor = {0.85f, 0.82f, 0.76f, 1};
-    dust.spreadAngle = 80;
-    dust.direction = {0, 0, -1};
-    auto& dustEffect = Parts::Object(world, "DustEffect", &check.transform(), {1.4f, -0.3f, -0.1f})
-                           .AddComponent<platform::ParticleSystem>(dust);
-
-    cards.controller = &Parts::Object(world, "CardsController", nullptr, {0, 0, 0});
-    cards.data.matCheckWithdraw = MAT_CHECK_WITHDRAW;
-    cards.data.matCheckDeposit = MAT_CHECK_DEPOSIT;
-    cards.data.matApproved = MAT_APPROVED;
-    cards.data.matRejected = MAT_REJECTED;
-    cards.data.approvedText = "APPROVED";
-    cards.data.rejectedText = "REJECTED";
-    cards.data.idPhoto = MAT_ID_PHOTO;
-    cards.data.idName = &idName;
-    cards.data.checkName = &checkName;
-    cards.data.checkAmount = &checkAmount;
-    cards.data.parent = &parent;
-    cards.data.rendererCheck = &checkLook;
-    cards.data.rendererStampResult = &markLook;
-    cards.data.dustEffect = &dustEffect;
-    cards.data.letterD = &letterD.gameObject();
-    cards.data.letterW = &letterW.gameObject();
+    cards.controller =
+        &Parts::Cards(world, CARDS_POSITION, DESK_VIEW_EULER, MATERIALS, {{1.4f, -0.3f, -0.07f}, {1.7f, 1.0f, 0.01f}}, cards.data);
     return cards;
 }
 
@@ -266,7 +187,7 @@ Cashier BuildCashierCharacter(World& world) {
 // One compartment of the drawer: its bill type, a few bills lying in it and a tag with its
 // value. Its origin is on its top, where a bill taken from it first lies and a refused one returns.
 void BuildSlot(World& world, Transform& drawer, MoneyType type, float x) {
-    const int face = BankCashierController::FaceValue(type);
+    const int face = MoneyTypeFaceValue(type);
     GameObject& slot = world.CreateObject("Slot_" + std::to_string(face), &drawer);
     slot.transform().SetLocalPosition({x, DRAWER_SIZE.y * 0.5f + SLOT_RIM, 0});
     slot.SetLayer(platform::Layers::Define(DrawerMoneySlotEventHandler::MONEY_SLOT_LAYER));
@@ -377,87 +298,25 @@ MoneyCountingMachine& BuildMachine(World& world) {
 
 // The finger on the hint presses and lets go, over and over.
 std::shared_ptr<const platform::AnimatorController> TapAndHoldHintAnimation() {
-    static const auto controller = [] {
-        auto c = std::make_shared<platform::AnimatorController>("BankTapAndHold");
-        c->AddState("Press", 1.2, true).AddCurve("localScale", {{0, 1}, {0.25, 0.82f}, {0.95, 0.82f}, {1.2, 1}});
-        c->ValidateOnce();
-        return c;
-    }();
+    static const auto controller = Parts::TapAndHoldAnimation("BankTapAndHold");
     return controller;
-}
-
-platform::Text& AddText(RectTransform& rt, std::string text, float size, Color color) {
-    auto& t = rt.gameObject().AddComponent<platform::Text>();
-    t.SetText(std::move(text));
-    t.SetFontSize(size);
-    t.SetColor(color);
-    t.SetBold(true);
-    return t;
-}
-
-platform::Image& AddImage(RectTransform& rt, Color color, const char* sprite, bool raycastTarget = false) {
-    auto& image = rt.gameObject().AddComponent<platform::Image>();
-    image.SetColor(color);
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(raycastTarget);
-    return image;
 }
 
 // The bar that follows the machine's count, with the declared amount marked on it; the
 // praise and the tap-and-hold hint belong to it and go with it.
 void BuildProgressBar(GameObject& root, BankUIController::SceneData& data) {
-    using platform::UiBuilder;
-    RectTransform& group = UiBuilder::CreateElement("countingProgress", root, {0, 300}, {BankUIController::SIZE_OF_PROGRESSBAR, 60});
-    RectTransform& barRect = UiBuilder::CreateStretched("countingMachineProgressBar", group.gameObject());
-    AddImage(UiBuilder::CreateStretched("countingBackground", barRect.gameObject()), DARK, "bar");
-    RectTransform& fillArea = UiBuilder::CreateStretched("countingFillArea", barRect.gameObject());
-    RectTransform& fill = UiBuilder::CreateStretched("countingFill", fillArea.gameObject());
-    AddImage(fill, GREEN, "bar");
-    auto& slider = barRect.gameObject().AddComponent<platform::Slider>();
-    slider.SetFillRect(&fill);
-    slider.SetInteractable(false);  // it follows the machine; a finger cannot drag it
-    slider.SetValueWithoutNotify(0);
-
-    // Measured from the bar's left end, so x runs from 0 to the bar's width.
-    RectTransform& marker = UiBuilder::CreateElement("targetArea", barRect.gameObject(), {0, 0}, {16, 100});
-    marker.SetAnchors({0, 0.5f}, {0, 0.5f});
-    marker.SetAnchoredPosition({0, BankUIController::TARGET_AREA_Y});
-    AddImage(marker, GOLD, "marker");
-    RectTransform& value = UiBuilder::CreateElement("textTargetValue", marker.gameObject(), {0, 80}, {160, 70});
-    platform::Text& target = AddText(value, "0", 56, DARK);
-
-    RectTransform& good = UiBuilder::CreateElement("textGood", group.gameObject(), {0, -170}, {600, 140});
-    platform::Text& goodText = AddText(good, "GOOD!", 110, GREEN);
-    good.transform().SetLocalScale({0, 0, 0});
-    RectTransform& amazing = UiBuilder::CreateElement("textAmazing", group.gameObject(), {0, -170}, {700, 140});
-    platform::Text& amazingText = AddText(amazing, "AMAZING!", 120, GOLD);
-    amazing.transform().SetLocalScale({0, 0, 0});
-
-    RectTransform& hint = UiBuilder::CreateElement("hintTapAndHold", group.gameObject(), {0, -1000}, {600, 300});
-    RectTransform& hand = UiBuilder::CreateElement("hintHand", hint.gameObject(), {0, 40}, {160, 160});
-    AddImage(hand, WHITE, "hand_press");
-    hand.gameObject().AddComponent<platform::Animator>(TapAndHoldHintAnimation());
-    AddText(UiBuilder::CreateElement("textTapAndHold", hint.gameObject(), {0, -100}, {600, 90}), "TAP & HOLD", 64, WHITE);
-    hint.gameObject().AddComponent<core::SceneHint>();
-    hint.gameObject().SetActive(false);
+    RectTransform& group = Parts::CountingProgress(root, {0, 300}, -170, data);
+    data.hintTapAndHold = &Parts::TapAndHoldHint(group.gameObject(), {0, -1000}, 600, TapAndHoldHintAnimation());
     group.gameObject().SetActive(false);
-
-    data.progressBar = &group.gameObject();
-    data.countingMachineProgressBar = &slider;
-    data.targetArea = &marker;
-    data.targetValue = &target;
-    data.good = &goodText;
-    data.amazing = &amazingText;
-    data.hintTapAndHold = &hint.gameObject();
 }
 
 platform::Button& DecisionButton(GameObject& root, const char* name, Vec2 position, const char* label, Color color) {
     using platform::UiBuilder;
     RectTransform& rect = UiBuilder::CreateElement(name, root, position, {440, 170});
-    platform::Image& look = AddImage(rect, color, "button", true);
+    platform::Image& look = Parts::UiImage(rect, color, "button", true);
     auto& button = rect.gameObject().AddComponent<platform::Button>();
     button.SetTargetGraphic(&look);
-    AddText(UiBuilder::CreateStretched(std::string("label") + label, rect.gameObject()), label, 72, WHITE);
+    Parts::UiText(UiBuilder::CreateStretched(std::string("label") + label, rect.gameObject()), label, 72, WHITE);
     rect.transform().SetLocalScale({0, 0, 0});
     return button;
 }
@@ -477,8 +336,8 @@ Interface BuildInterface(World& world) {
     BuildProgressBar(root, data);
 
     RectTransform& oops = UiBuilder::CreateElement("oopsSign", root, {0, 180}, {640, 240});
-    platform::Image& oopsLook = AddImage(oops, {0.90f, 0.12f, 0.12f, 1}, "panel");
-    platform::Text& oopsText = AddText(UiBuilder::CreateStretched("textOops", oops.gameObject()), "Oops!", 150, WHITE);
+    platform::Image& oopsLook = Parts::UiImage(oops, {0.90f, 0.12f, 0.12f, 1}, "panel");
+    platform::Text& oopsText = Parts::UiText(UiBuilder::CreateStretched("textOops", oops.gameObject()), "Oops!", 150, WHITE);
     oops.transform().SetLocalScale({0, 0, 0});
     oops.gameObject().SetActive(false);
     data.oopsSign = &oopsLook;
@@ -498,7 +357,7 @@ Interface BuildInterface(World& world) {
 
 void BuildBankScene(World& world) {
     Parts::BeginScene(world);
-    DefineMaterials();
+    Parts::DefineCheckMaterials(MATERIALS);
     GameObject& view = BuildHall(world);
     Interface ui = BuildInterface(world);
 

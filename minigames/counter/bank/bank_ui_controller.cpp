@@ -15,13 +15,6 @@
 
 namespace counter {
 
-namespace {
-void SetScale(platform::GameObject& g, float s) {
-    platform::KillTweensOf(g);
-    g.transform().SetLocalScale({s, s, s});
-}
-}  // namespace
-
 void BankUIController::SetSceneData(SceneData data) {
     _scene = std::move(data);
     if (platform::GameObject* bar = _scene.customerBar.Get())
@@ -46,13 +39,7 @@ void BankUIController::Init() {
     _subscriptions += hub->CustomerReachedToCounter.Add([this](Customer& c) { OnCustomerReachedToCounter(c); });
 }
 
-void BankUIController::SetProgressBar(int amount) {
-    if (platform::RectTransform* marker = _scene.targetArea.Get())
-        marker->SetAnchoredPosition(
-            {static_cast<float>(amount) / MoneyCountingMachine::MAX_AMOUNT_FOR_MACHINE * SIZE_OF_PROGRESSBAR, TARGET_AREA_Y});
-    if (platform::Text* value = _scene.targetValue.Get()) value->SetText(std::to_string(amount));
-    if (platform::Slider* slider = _scene.countingMachineProgressBar.Get()) slider->SetValue(0);
-}
+void BankUIController::SetProgressBar(int amount) { _scene.SetTarget(amount); }
 
 void BankUIController::OnCustomerProcessStarted(CustomerData& data) {
     if (data.Type != ProcessType::Deposit) return;
@@ -66,33 +53,13 @@ void BankUIController::OnCashierReadyForTask(ProcessType task) {
     if (platform::GameObject* bar = _scene.progressBar.Get()) bar->SetActive(true);
 }
 
-void BankUIController::OnMachineScreenUpdated(int counted) {
-    if (platform::Slider* slider = _scene.countingMachineProgressBar.Get())
-        slider->SetValue(static_cast<float>(counted) / MoneyCountingMachine::MAX_AMOUNT_FOR_MACHINE);
-}
+void BankUIController::OnMachineScreenUpdated(int counted) { _scene.Follow(counted); }
 
-void BankUIController::ShowProgressBarText(platform::Text& target) {
-    platform::Scale(target.transform(), 1.0f, PRAISE_SCALE_DURATION).SetEase(platform::Ease::OutElastic);
-}
+void BankUIController::ShowProgressBarText(platform::Text& target) { CountingBar::ShowPraise(target); }
 
-void BankUIController::OnCountingMoneyCompleted(int finalAmount) {
-    const int diff = finalAmount > _targetAmount ? finalAmount - _targetAmount : _targetAmount - finalAmount;
-    if (diff <= MoneyCountingMachine::PERFECT_THRESHOLD) {
-        if (platform::Text* amazing = _scene.amazing.Get()) ShowProgressBarText(*amazing);
-    } else if (diff <= MoneyCountingMachine::GOOD_THRESHOLD) {
-        if (platform::Text* good = _scene.good.Get()) ShowProgressBarText(*good);
-    }
-}
+void BankUIController::OnCountingMoneyCompleted(int finalAmount) { _scene.Praise(finalAmount, _targetAmount); }
 
-void BankUIController::OnCashierTaskCompleted(bool) {
-    if (platform::GameObject* bar = _scene.progressBar.Get()) bar->SetActive(false);
-    HidePraise();
-}
-
-void BankUIController::HidePraise() {
-    if (platform::Text* good = _scene.good.Get()) SetScale(good->gameObject(), 0);
-    if (platform::Text* amazing = _scene.amazing.Get()) SetScale(amazing->gameObject(), 0);
-}
+void BankUIController::OnCashierTaskCompleted(bool) { _scene.Close(); }
 
 void BankUIController::OnCustomerSpawned() { _iconBar.OnCustomerSpawned(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "minigames/counter/kit/counting_bar.hpp"
 #include "minigames/counter/kit/customer_icon_bar.hpp"
 #include "minigames/counter/kit/process_type.hpp"
 #include "platform/event/subscription.hpp"
@@ -25,19 +26,15 @@ struct CustomerData;
 class BankUIController final : public platform::Component {
 public:
     static constexpr float PROGRESSBAR_PERFECT_RATE = 0.75f;  // kept for the record; nothing reads it
-    static constexpr float SIZE_OF_PROGRESSBAR = 800.0f;
-    static constexpr float TARGET_AREA_Y = 80.0f;
-    static constexpr float PRAISE_SCALE_DURATION = 0.4f;
+    static constexpr float SIZE_OF_PROGRESSBAR = CountingBar::SIZE_OF_PROGRESSBAR;
+    static constexpr float TARGET_AREA_Y = CountingBar::TARGET_AREA_Y;
+    static constexpr float PRAISE_SCALE_DURATION = CountingBar::PRAISE_SCALE_DURATION;
     static constexpr float OOPS_SCALE_DURATION = 0.5f;
     static constexpr float OOPS_FADE_DURATION = 0.4f;
     static constexpr float OOPS_RESET_DURATION = 0.01f;
 
-    struct SceneData {
-        platform::Ref<platform::RectTransform> targetArea;
-        platform::Ref<platform::Slider> countingMachineProgressBar;
-        platform::Ref<platform::GameObject> progressBar;
-        platform::Ref<platform::Text> targetValue;
-        platform::Ref<platform::Text> good, amazing;
+    // The counting bar, and the rest of the interface.
+    struct SceneData : CountingBar {
         platform::Ref<platform::GameObject> customerBar;
         std::string customerIconPrefab;
         float iconSpacing = 0;
@@ -67,8 +64,6 @@ public:
     int oopsShown() const { return _oopsShown; }
 
 private:
-    void HidePraise();
-
     SceneData _scene;
     int _targetAmount = 0;
     CustomerIconBar _iconBar;

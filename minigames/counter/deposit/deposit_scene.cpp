@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "core/ui/scene_hint.hpp"
 #include "minigames/counter/deposit/deposit_cashier_controller.hpp"
 #include "minigames/counter/deposit/deposit_controller.hpp"
 #include "minigames/counter/deposit/deposit_customer_controller.hpp"
@@ -20,7 +19,6 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
-#include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_builder.hpp"
 
@@ -55,7 +53,6 @@ constexpr Color MACHINE_DARK{0.16f, 0.17f, 0.20f, 1};
 constexpr Color SCREEN_GLASS{0.05f, 0.12f, 0.08f, 1};
 constexpr Color SCREEN_DIGITS{0.35f, 1.0f, 0.45f, 1};
 constexpr Color WHITE{1, 1, 1, 1};
-constexpr Color DARK{0.12f, 0.12f, 0.16f, 1};
 constexpr Color GREEN{0.20f, 0.72f, 0.30f, 1};
 constexpr Color GOLD{1.0f, 0.80f, 0.15f, 1};
 
@@ -143,82 +140,23 @@ Machine BuildMachine(World& world) {
 
 // The finger on the hint presses and lets go, over and over.
 std::shared_ptr<const platform::AnimatorController> TapAndHoldHintAnimation() {
-    static const auto controller = [] {
-        auto c = std::make_shared<platform::AnimatorController>("DepositTapAndHold");
-        c->AddState("Press", 1.2, true).AddCurve("localScale", {{0, 1}, {0.25, 0.82f}, {0.95, 0.82f}, {1.2, 1}});
-        c->ValidateOnce();
-        return c;
-    }();
+    static const auto controller = Parts::TapAndHoldAnimation("DepositTapAndHold");
     return controller;
-}
-
-platform::Text& AddText(RectTransform& rt, std::string text, float size, Color color) {
-    auto& t = rt.gameObject().AddComponent<platform::Text>();
-    t.SetText(std::move(text));
-    t.SetFontSize(size);
-    t.SetColor(color);
-    t.SetBold(true);
-    return t;
-}
-
-platform::Image& AddImage(RectTransform& rt, Color color, const char* sprite, bool raycastTarget = false) {
-    auto& image = rt.gameObject().AddComponent<platform::Image>();
-    image.SetColor(color);
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(raycastTarget);
-    return image;
-}
-
-void BuildProgressBar(GameObject& root, DepositUIController::SceneData& data) {
-    using platform::UiBuilder;
-    RectTransform& group = UiBuilder::CreateElement("countingProgress", root, {0, -760}, {DepositUIController::SIZE_OF_PROGRESSBAR, 60});
-    RectTransform& barRect = UiBuilder::CreateStretched("countingMachineProgressBar", group.gameObject());
-    AddImage(UiBuilder::CreateStretched("countingBackground", barRect.gameObject()), DARK, "bar");
-    RectTransform& fillArea = UiBuilder::CreateStretched("countingFillArea", barRect.gameObject());
-    RectTransform& fill = UiBuilder::CreateStretched("countingFill", fillArea.gameObject());
-    AddImage(fill, GREEN, "bar");
-    auto& slider = barRect.gameObject().AddComponent<platform::Slider>();
-    slider.SetFillRect(&fill);
-    slider.SetInteractable(false);  // it follows the machine; a finger cannot drag it
-    slider.SetValueWithoutNotify(0);
-
-    // Measured from the bar's left end, so x runs from 0 to the bar's width.
-    RectTransform& marker = UiBuilder::CreateElement("targetArea", barRect.gameObject(), {0, 0}, {16, 100});
-    marker.SetAnchors({0, 0.5f}, {0, 0.5f});
-    marker.SetAnchoredPosition({0, DepositUIController::TARGET_AREA_Y});
-    AddImage(marker, GOLD, "marker");
-    RectTransform& value = UiBuilder::CreateElement("textTargetValue", marker.gameObject(), {0, 80}, {160, 70});
-    platform::Text& target = AddText(value, "0", 56, DARK);
-
-    RectTransform& good = UiBuilder::CreateElement("textGood", group.gameObject(), {0, 260}, {600, 140});
-    platform::Text& goodText = AddText(good, "GOOD!", 110, GREEN);
-    good.transform().SetLocalScale({0, 0, 0});
-    RectTransform& amazing = UiBuilder::CreateElement("textAmazing", group.gameObject(), {0, 260}, {700, 140});
-    platform::Text& amazingText = AddText(amazing, "AMAZING!", 120, GOLD);
-    amazing.transform().SetLocalScale({0, 0, 0});
-    group.gameObject().SetActive(false);
-
-    data.progressBar = &group.gameObject();
-    data.countingMachineProgressBar = &slider;
-    data.targetArea = &marker;
-    data.targetValue = &target;
-    data.good = &goodText;
-    data.amazing = &amazingText;
 }
 
 void BuildFailPage(GameObject& root, DepositUIController::SceneData& data) {
     using platform::UiBuilder;
     RectTransform& page = UiBuilder::CreateStretched("pageFail", root);
     // The dim backdrop takes the touches meant for the scene while the page is up.
-    AddImage(UiBuilder::CreateStretched("failBackground", page.gameObject()), {0, 0, 0, 0.6f}, "", true);
-    AddText(UiBuilder::CreateElement("textFailTitle", page.gameObject(), {0, 300}, {900, 160}), "WRONG COUNT", 100, WHITE);
-    AddText(UiBuilder::CreateElement("textFailInfo", page.gameObject(), {0, 150}, {900, 100}), "Count the same money again",
+    Parts::UiImage(UiBuilder::CreateStretched("failBackground", page.gameObject()), {0, 0, 0, 0.6f}, "", true);
+    Parts::UiText(UiBuilder::CreateElement("textFailTitle", page.gameObject(), {0, 300}, {900, 160}), "WRONG COUNT", 100, WHITE);
+    Parts::UiText(UiBuilder::CreateElement("textFailInfo", page.gameObject(), {0, 150}, {900, 100}), "Count the same money again",
             52, WHITE);
     RectTransform& retryRect = UiBuilder::CreateElement("buttonRetry", page.gameObject(), {0, -200}, {520, 180});
-    platform::Image& retryLook = AddImage(retryRect, GREEN, "button", true);
+    platform::Image& retryLook = Parts::UiImage(retryRect, GREEN, "button", true);
     auto& retry = retryRect.gameObject().AddComponent<platform::Button>();
     retry.SetTargetGraphic(&retryLook);
-    AddText(UiBuilder::CreateStretched("labelRetry", retryRect.gameObject()), "RETRY", 90, WHITE);
+    Parts::UiText(UiBuilder::CreateStretched("labelRetry", retryRect.gameObject()), "RETRY", 90, WHITE);
     retryRect.transform().SetLocalScale({0, 0, 0});
     page.gameObject().SetActive(false);
     data.pageFail = &page.gameObject();
@@ -233,17 +171,10 @@ DepositUIController& BuildInterface(World& world) {
 
     Parts::CustomerBar(root, data);
 
-    BuildProgressBar(root, data);
+    Parts::CountingProgress(root, {0, -760}, 260, data).gameObject().SetActive(false);
 
     // Beside the machine, clear of the depositor above and the progress bar below.
-    RectTransform& hint = UiBuilder::CreateElement("hintTapAndHold", root, {250, -330}, {520, 300});
-    RectTransform& hand = UiBuilder::CreateElement("hintHand", hint.gameObject(), {0, 40}, {160, 160});
-    AddImage(hand, WHITE, "hand_press");
-    hand.gameObject().AddComponent<platform::Animator>(TapAndHoldHintAnimation());
-    AddText(UiBuilder::CreateElement("textTapAndHold", hint.gameObject(), {0, -100}, {520, 90}), "TAP & HOLD", 64, WHITE);
-    hint.gameObject().AddComponent<core::SceneHint>();
-    hint.gameObject().SetActive(false);
-    data.hintTapAndHold = &hint.gameObject();
+    data.hintTapAndHold = &Parts::TapAndHoldHint(root, {250, -330}, 520, TapAndHoldHintAnimation());
 
     BuildFailPage(root, data);
 

@@ -49,26 +49,13 @@ void DepositUIController::Init() {
         platform::Log::Error("deposit interface has no retry button");
 }
 
-void DepositUIController::SetProgressBar(int amount) {
-    if (platform::RectTransform* marker = _scene.targetArea.Get())
-        marker->SetAnchoredPosition(
-            {static_cast<float>(amount) / MoneyCountingMachine::MAX_AMOUNT_FOR_MACHINE * SIZE_OF_PROGRESSBAR, TARGET_AREA_Y});
-    if (platform::Text* value = _scene.targetValue.Get()) value->SetText(std::to_string(amount));
-    if (platform::Slider* slider = _scene.countingMachineProgressBar.Get()) slider->SetValue(0);
-}
+void DepositUIController::SetProgressBar(int amount) { _scene.SetTarget(amount); }
 
 void DepositUIController::ShowTapAndHoldHint() {
     if (platform::GameObject* hint = _scene.hintTapAndHold.Get()) hint->SetActive(true);
 }
 
-void DepositUIController::ShowProgressBarText(platform::Text& target) {
-    platform::Scale(target.transform(), 1.0f, PRAISE_SCALE_DURATION).SetEase(platform::Ease::OutElastic);
-}
-
-void DepositUIController::HidePraise() {
-    if (platform::Text* good = _scene.good.Get()) SetScale(good->gameObject(), 0);
-    if (platform::Text* amazing = _scene.amazing.Get()) SetScale(amazing->gameObject(), 0);
-}
+void DepositUIController::ShowProgressBarText(platform::Text& target) { CountingBar::ShowPraise(target); }
 
 void DepositUIController::ShowTaskFailedScreen() {
     if (platform::GameObject* page = _scene.pageFail.Get()) page->SetActive(true);
@@ -84,24 +71,11 @@ void DepositUIController::OnRetryButtonPressed() {
     core::EventManager::Instance().TaskFailedScreenHidden.Raise();
 }
 
-void DepositUIController::OnMachineScreenUpdated(int counted) {
-    if (platform::Slider* slider = _scene.countingMachineProgressBar.Get())
-        slider->SetValue(static_cast<float>(counted) / MoneyCountingMachine::MAX_AMOUNT_FOR_MACHINE);
-}
+void DepositUIController::OnMachineScreenUpdated(int counted) { _scene.Follow(counted); }
 
-void DepositUIController::OnCountingMoneyCompleted(int finalAmount) {
-    const int diff = finalAmount > targetAmount ? finalAmount - targetAmount : targetAmount - finalAmount;
-    if (diff <= MoneyCountingMachine::PERFECT_THRESHOLD) {
-        if (platform::Text* amazing = _scene.amazing.Get()) ShowProgressBarText(*amazing);
-    } else if (diff <= MoneyCountingMachine::GOOD_THRESHOLD) {
-        if (platform::Text* good = _scene.good.Get()) ShowProgressBarText(*good);
-    }
-}
+void DepositUIController::OnCountingMoneyCompleted(int finalAmount) { _scene.Praise(finalAmount, targetAmount); }
 
-void DepositUIController::OnCashierTaskCompleted(bool) {
-    if (platform::GameObject* bar = _scene.progressBar.Get()) bar->SetActive(false);
-    HidePraise();
-}
+void DepositUIController::OnCashierTaskCompleted(bool) { _scene.Close(); }
 
 void DepositUIController::OnCustomerSpawned() { _iconBar.OnCustomerSpawned(); }
 

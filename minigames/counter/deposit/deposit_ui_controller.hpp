@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "minigames/counter/kit/counting_bar.hpp"
 #include "minigames/counter/kit/customer_icon_bar.hpp"
 #include "platform/event/subscription.hpp"
 #include "platform/object/component.hpp"
@@ -22,23 +23,14 @@ class DepositCustomer;
 // tap-and-hold hint, and the failure page whose retry counts the same customer again.
 class DepositUIController final : public platform::Component {
 public:
-    static constexpr float SIZE_OF_PROGRESSBAR = 800.0f;
-    static constexpr float TARGET_AREA_Y = 80.0f;
-    static constexpr float PRAISE_SCALE_DURATION = 0.4f;
+    static constexpr float SIZE_OF_PROGRESSBAR = CountingBar::SIZE_OF_PROGRESSBAR;
+    static constexpr float TARGET_AREA_Y = CountingBar::TARGET_AREA_Y;
+    static constexpr float PRAISE_SCALE_DURATION = CountingBar::PRAISE_SCALE_DURATION;
     static constexpr float RETRY_SCALE = 0.8f;
     static constexpr float RETRY_SCALE_DURATION = 0.5f;
 
-    struct SceneData {
-        // The marker on the bar at the declared amount, placed along the bar's width.
-        platform::Ref<platform::RectTransform> targetArea;
-        // 0 to 1: bills counted of the machine's 100.
-        platform::Ref<platform::Slider> countingMachineProgressBar;
-        // Holds the slider, the marker and the target text.
-        platform::Ref<platform::GameObject> progressBar;
-        platform::Ref<platform::Text> targetValue;
-        // Praise texts, at scale 0 until shown.
-        platform::Ref<platform::Text> good;
-        platform::Ref<platform::Text> amazing;
+    // The counting bar, and the rest of the interface.
+    struct SceneData : CountingBar {
         platform::Ref<platform::GameObject> hintTapAndHold;
         platform::Ref<platform::GameObject> customerBar;
         std::string customerIconPrefab;
@@ -71,8 +63,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void HidePraise();
-
     SceneData _scene;
     CustomerIconBar _iconBar;
     platform::Subscriptions _subscriptions;

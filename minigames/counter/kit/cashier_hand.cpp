@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/haptics/haptic_feedback_manager.hpp"
 #include "minigames/counter/kit/drawer_money_slot_event_handler.hpp"
+#include "minigames/counter/kit/money_factory.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
@@ -42,6 +44,15 @@ std::optional<platform::Vec3> CashierHand::DeskAt(platform::Vec2 position) const
     if (!platform::Physics::Raycast(camera->ScreenPointToRay(position), _dragRayLength, _deskMask, &hit))
         return std::nullopt;
     return hit.point;
+}
+
+platform::GameObject* CashierHand::TakeBill(MoneyType type, platform::Vec3 position, platform::Vec3 eulerAngles) {
+    platform::GameObject* bill = MoneyFactory::Instance().CreateMoney(type);
+    if (!bill) return nullptr;
+    bill->transform().SetPosition(position);
+    bill->transform().SetEulerAngles(eulerAngles);
+    core::HapticFeedbackManager::SetHapticImpact(core::ImpactType::Medium);
+    return bill;
 }
 
 }  // namespace counter

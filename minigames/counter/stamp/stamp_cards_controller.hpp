@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/input/swipe_direction.hpp"
+#include "minigames/counter/kit/check_cards.hpp"
 #include "minigames/counter/kit/customer_data.hpp"
 #include "platform/event/subscription.hpp"
 #include "platform/object/component.hpp"
@@ -22,24 +23,9 @@ class StampCustomerController;
 // right approves, left rejects.
 class StampCardsController final : public platform::Component {
 public:
-    static constexpr float CARDS_ANIM_DURATION = 0.4f;
-    static constexpr float BUTTONS_ANIM_DURATION = 0.3f;
-    static constexpr float STAMP_MARK_DURATION = 1.0f;
-    static constexpr platform::Color CHECK_NAME_FRAUD{1.0f, 0.0f, 0.0f, 1.0f};
-    static constexpr platform::Color CHECK_NAME_GENUINE{0.11f, 0.66f, 0.11f, 1.0f};
-
-    // Scene data.
-    struct SceneData {
+    // The papers, and the line whose customer at the counter they belong to.
+    struct SceneData : CheckCards {
         platform::Ref<StampCustomerController> customers;
-        std::string matCheckWithdraw, matCheckDeposit;
-        std::string matApproved, matRejected;
-        std::string approvedText, rejectedText;  // written in the stamp mark
-        std::string idPhoto;  // the material of the ID card's photo
-        platform::Ref<platform::Visual> idName, checkName, checkAmount;
-        platform::Ref<platform::GameObject> parent;  // card and check: scale 1 shown, 0 hidden
-        platform::Ref<platform::Visual> rendererCheck, rendererStampResult;
-        platform::Ref<platform::ParticleSystem> dustEffect;
-        platform::Ref<platform::GameObject> letterD, letterW;
     };
     void SetSceneData(SceneData data) { _scene = std::move(data); }
 

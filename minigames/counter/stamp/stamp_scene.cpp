@@ -14,7 +14,6 @@
 #include "platform/animator/animator.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_system.hpp"
-#include "platform/render/material_library.hpp"
 #include "platform/render/visual.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -40,28 +39,11 @@ constexpr Vec3 LINE_START{-5, 0, 20};
 // Card and check face the camera, below the customer at the counter.
 constexpr Vec3 CARDS_POSITION{-5, 10.5f, 53};
 
-constexpr const char* MAT_CHECK_WITHDRAW = "CheckWithdraw";
-constexpr const char* MAT_CHECK_DEPOSIT = "CheckDeposit";
-constexpr const char* MAT_APPROVED = "StampApproved";
-constexpr const char* MAT_REJECTED = "StampRejected";
-constexpr const char* MAT_ID_PHOTO = "IdPhoto";
-
-constexpr Color INK{0.12f, 0.12f, 0.16f, 1};
-
 using Parts = CounterSceneParts;
 
-Visual& Text3D(World& world, const char* name, Transform& parent, Vec3 localPosition, Vec3 size, std::string text) {
-    return Parts::Text3D(world, name, parent, localPosition, size, std::move(text), INK);
-}
-
-void DefineMaterials() {
-    auto& lib = platform::MaterialLibrary::Instance();
-    lib.Define(MAT_CHECK_WITHDRAW, {0.82f, 0.91f, 1.0f, 1});
-    lib.Define(MAT_CHECK_DEPOSIT, {1.0f, 0.95f, 0.76f, 1});
-    lib.Define(MAT_APPROVED, {0.12f, 0.68f, 0.22f, 1});
-    lib.Define(MAT_REJECTED, {0.86f, 0.12f, 0.12f, 1});
-    lib.Define(MAT_ID_PHOTO, {1, 1, 1, 1});
-}
+constexpr Parts::CheckMaterials MATERIALS{"CheckWithdraw", "CheckDeposit", "StampApproved", "StampRejected", "IdPhoto"};
+// Low on the right, beside the amount: the name stays readable under the stamp.
+constexpr Parts::StampMark STAMP_MARK{{1.5f, -0.58f, -0.07f}, {1.6f, 0.9f, 0.01f}};
 
 void BuildHall(World& world) {
     Parts::MainCamera(world, CAMERA_POSITION, CAMERA_EULER, {0.93f, 0.90f, 0.84f, 1});
@@ -91,67 +73,7 @@ struct Cards {
 
 Cards BuildCards(World& world) {
     Cards cards;
-    GameObject& parent = Parts::Object(world, "Cards", nullptr, CARDS_POSITION);
-    parent.transform().SetEulerAngles(CAMERA_EULER);
-    parent.transform().SetLocalScale({0, 0, 0});
-    Transform& p = parent.transform();
-
-    GameObject& id = Parts::Object(world, "IdCard", &p, {0, 1.4f, 0});
-    Parts::Shape(id, VisualShape::Box, {4.4f, 2.6f, 0.05f}, {0.96f, 0.96f, 0.98f, 1});
-    Text3D(world, "IdTitle", id.transform(), {0.7f, 0.85f, -0.06f}, {2.6f, 0.35f, 0.01f}, "IDENTITY CARD");
-    Visual& photo = Parts::Shape(Parts::Object(world, "IdPhoto", &id.transform(), {-1.4f, -0.1f, -0.04f}), VisualShape::Quad,
-                          {1.3f, 1.7f, 0.01f}, {1, 1, 1, 1});
-    photo.SetMaterial(MAT_ID_PHOTO);
-    photo.SetDrawOrder(1);
-    Visual& idName = Text3D(world, "IdName", id.transform(), {0.7f, 0.0f, -0.06f}, {2.6f, 0.45f, 0.01f}, "");
-
-    GameObject& check = Parts::Object(world, "Check", &p, {0, -1.35f, 0});
-    Visual& checkLook = Parts::Shape(check, VisualShape::Box, {5.0f, 2.4f, 0.05f}, {1, 1, 1, 1});
-    checkLook.SetMaterial(MAT_CHECK_WITHDRAW);
-    Text3D(world, "CheckTitle", check.transform(), {-0.6f, 0.85f, -0.06f}, {2.4f, 0.3f, 0.01f}, "PAY TO THE ORDER OF");
-    Visual& checkName = Text3D(world, "CheckName", check.transform(), {-0.6f, 0.3f, -0.06f}, {3.0f, 0.45f, 0.01f}, "");
-    Visual& checkAmount =
-        Text3D(world, "CheckAmount", check.transform(), {-1.2f, -0.55f, -0.06f}, {1.6f, 0.5f, 0.01f}, "");
-    Visual& letterD = Text3D(world, "LetterD", check.transform(), {-2.1f, 0.85f, -0.06f}, {0.4f, 0.4f, 0.01f}, "D");
-    Visual& letterW = Text3D(world, "LetterW", check.transform(), {-2.1f, 0.85f, -0.06f}, {0.4f, 0.4f, 0.01f}, "W");
-    // Low on the right, beside the amount: the name stays readable under the stamp.
-    GameObject& mark = Parts::Object(world, "StampMark", &check.transform(), {1.5f, -0.58f, -0.07f});
-    Visual& markLook = Parts::Shape(mark, VisualShape::Quad, {1.6f, 0.9f, 0.01f}, {1, 1, 1, 1});
-    markLook.SetMaterial(MAT_APPROVED);
-    markLook.SetDrawOrder(3);
-    markLook.SetLabelColor({1, 1, 1, 1});
-    mark.SetActive(false);
-
-    platform::ParticleSettings dust = Parts::OneShotBurst(0.4f, 24);
-    dust.startLifetimeMin = 0.3f;
-    dust.startLifetimeMax = 0.6f;
-    dust.startSpeedMin = 1.5f;
-    dust.startSpeedMax = 3.0f;
-    dust.startSize = 0.15f;
-    dust.startColor = {0.85f, 0.82f, 0.76f, 1};
-    dust.spreadAngle = 80;
-    dust.direction = {0, 0, -1};
-    GameObject& dustObject = Parts::Object(world, "DustEffect", &check.transform(), {1.4f, -0.3f, -0.1f});
-    auto& dustEffect = dustObject.AddComponent<platform::ParticleSystem>(dust);
-
-    GameObject& controller = Parts::Object(world, "CardsController", nullptr, {0, 0, 0});
-    cards.controller = &controller;
-    cards.data.matCheckWithdraw = MAT_CHECK_WITHDRAW;
-    cards.data.matCheckDeposit = MAT_CHECK_DEPOSIT;
-    cards.data.matApproved = MAT_APPROVED;
-    cards.data.matRejected = MAT_REJECTED;
-    cards.data.approvedText = "APPROVED";
-    cards.data.rejectedText = "REJECTED";
-    cards.data.idPhoto = MAT_ID_PHOTO;
-    cards.data.idName = &idName;
-    cards.data.checkName = &checkName;
-    cards.data.checkAmount = &checkAmount;
-    cards.data.parent = &parent;
-    cards.data.rendererCheck = &checkLook;
-    cards.data.rendererStampResult = &markLook;
-    cards.data.dustEffect = &dustEffect;
-    cards.data.letterD = &letterD.gameObject();
-    cards.data.letterW = &letterW.gameObject();
+    cards.controller = &Parts::Cards(world, CARDS_POSITION, CAMERA_EULER, MATERIALS, STAMP_MARK, cards.data);
     return cards;
 }
 
@@ -206,7 +128,7 @@ StampUIController& BuildInterface(World& world) {
 
 void BuildStampScene(World& world) {
     Parts::BeginScene(world);
-    DefineMaterials();
+    Parts::DefineCheckMaterials(MATERIALS);
     BuildHall(world);
     StampUIController& ui = BuildInterface(world);
     StampCashierController& cashier = BuildCashier(world);

@@ -1,6 +1,5 @@
 #include "minigames/counter/withdraw/withdraw_cashier_controller.hpp"
 
-#include "core/haptics/haptic_feedback_manager.hpp"
 #include "core/helpers/extension_methods.hpp"
 #include "core/input/input_controller.hpp"
 #include "minigames/counter/kit/bank_event_manager.hpp"
@@ -8,16 +7,9 @@
 #include "minigames/counter/kit/money_factory.hpp"
 #include "minigames/counter/kit/withdraw_customer.hpp"
 #include "minigames/counter/withdraw/withdraw_desk_controller.hpp"
-#include "platform/camera/camera.hpp"
 #include "platform/log/log.hpp"
-#include "platform/physics/physics.hpp"
 
 namespace counter {
-
-int WithdrawCashierController::FaceValue(MoneyType type) {
-    const int i = static_cast<int>(type);
-    return i >= 0 && i < MONEY_TYPE_COUNT ? MONEY_TYPE_TO_VALUE[static_cast<std::size_t>(i)] : 0;
-}
 
 void WithdrawCashierController::SetDesk(WithdrawDeskController& desk) { _desk = &desk; }
 
@@ -29,8 +21,7 @@ void WithdrawCashierController::Init() {
     if (WithdrawDeskController* desk = _desk.Get()) desk->Init();
     else platform::Log::Error("withdraw cashier has no drawer");
     // Looked up once: a touch costs no name search.
-    _moneySlotMask = platform::LayerMask::GetMask({MONEY_SLOT_LAYER});
-    _deskMask = platform::LayerMask::GetMask({DESK_LAYER});
+    _hand.Init();
     _hubSubscriptions.Clear();
     BankEventManager* hub = BankEventManager::Instance();
     if (!hub) {
@@ -75,20 +66,8 @@ void WithdrawCashierController::OnTouchEnded(platform::Vec2 position) {
 
 void WithdrawCashierController::GrabObject(platform::Vec2 position) {
     if (_returning) return;
-    platform::Camera* camera = platform::Camera::main();
-    if (!camera) {
-        platform::Log::Error("withdraw cashier: no main camera to find the drawer slots with");
-        return;
-    }
-    platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(camera->ScreenPointToRay(position), GRAB_RAY_LENGTH, _moneySlotMask, &hit)) return;
-    platform::GameObject* slotObject = hit.gameObject();
-    auto* slot = slotObject ? slotObject->GetComponentInParent<DrawerMoneySlotEventHandler>() : nullptr;
-    if (!slot) {
-        platform::Log::Warning("withdraw cashier: \"" + (slotObject ? slotObject->name() : std::string("?")) +
-                               "\" is on the money slot layer but hands out no bill");
-        return;
-    }
+    DrawerMoneySlotEventHandler* slot = _hand.SlotAt(position);
+    if (!slot) return;
     // A bill still held from a touch that never ended goes back before the next one is taken.
     if (platform::GameObject* stale = grabbedObject()) MoneyFactory::Instance().Destroy(stale);
     _grabbedPosition = slot->transform().position();
@@ -96,23 +75,17 @@ void WithdrawCashierController::GrabObject(platform::Vec2 position) {
 }
 
 void WithdrawCashierController::GrabMoney(MoneyType type) {
-    platform::GameObject* bill = MoneyFactory::Instance().CreateMoney(type);
-    if (!bill) return;
     // Taken from the slot: until the finger is over the table it lies where it was picked up.
-    bill->transform().SetPosition(_grabbedPosition);
-    bill->transform().SetEulerAngles(GRABBED_MONEY_EULER);
+    platform::GameObject* bill = CashierHand::TakeBill(type, _grabbedPosition, GRABBED_MONEY_EULER);
+    if (!bill) return;
     _grabbedTransform = bill;
-    grabbedAmount = FaceValue(type);
-    core::HapticFeedbackManager::SetHapticImpact(core::ImpactType::Medium);
+    grabbedAmount = MoneyTypeFaceValue(type);
 }
 
 void WithdrawCashierController::MoveGrabbedObject(platform::Vec2 position) {
     platform::GameObject* bill = grabbedObject();
-    platform::Camera* camera = platform::Camera::main();
-    if (!bill || !camera) return;
-    platform::RaycastHit hit;
-    if (platform::Physics::Raycast(camera->ScreenPointToRay(position), DRAG_RAY_LENGTH, _deskMask, &hit))
-        bill->transform().SetPosition(hit.point);
+    if (!bill) return;
+    if (const std::optional<platform::Vec3> over = _hand.DeskAt(position)) bill->transform().SetPosition(*over);
 }
 
 void WithdrawCashierController::ReleaseMoney() {

@@ -1,13 +1,12 @@
 #pragma once
-#include <array>
 
+#include "minigames/counter/kit/cashier_hand.hpp"
 #include "minigames/counter/kit/drawer_money_slot_event_handler.hpp"
 #include "minigames/counter/kit/money_type.hpp"
 #include "platform/event/subscription.hpp"
 #include "platform/math/math.hpp"
 #include "platform/object/component.hpp"
 #include "platform/object/game_object.hpp"
-#include "platform/physics/layers.hpp"
 
 namespace counter {
 
@@ -21,16 +20,12 @@ struct CustomerData;
 class WithdrawCashierController final : public platform::Component {
 public:
     static constexpr const char* MONEY_SLOT_LAYER = DrawerMoneySlotEventHandler::MONEY_SLOT_LAYER;
-    static constexpr const char* DESK_LAYER = "Desk";
+    static constexpr const char* DESK_LAYER = CashierHand::DESK_LAYER;
     static constexpr float GRAB_RAY_LENGTH = 100.0f;
     static constexpr float DRAG_RAY_LENGTH = 20.0f;
     static constexpr float MONEY_FLY_DURATION = 0.35f;
     static constexpr platform::Vec3 GRABBED_MONEY_EULER{0.0f, 90.0f, 0.0f};
 
-    // Face values by MoneyType.
-    static constexpr std::array<int, MONEY_TYPE_COUNT> MONEY_TYPE_TO_VALUE = {1, 5, 10, 20, 50, 100};
-    // 0 for a value outside the enumeration.
-    static int FaceValue(MoneyType type);
 
     // Scene data: the drawer, and where paid-out bills are stacked on the table.
     void SetDesk(WithdrawDeskController& desk);
@@ -69,8 +64,7 @@ private:
     platform::Ref<platform::GameObject> _grabbedTransform;
     platform::Vec3 _grabbedPosition{0, 0, 0};
     bool _returning = false;
-    platform::LayerMask _moneySlotMask;
-    platform::LayerMask _deskMask;
+    CashierHand _hand{"withdraw cashier", GRAB_RAY_LENGTH, DRAG_RAY_LENGTH};
     platform::Subscription _touchBegan;
     platform::Subscription _touchMoved;
     platform::Subscription _touchEnded;

@@ -93,7 +93,7 @@ void BuildHall(World& world) {
 // One compartment of the drawer: its bill type, a few bills lying in it and a tag with its
 // value. Its origin is on its top, where a bill taken from it first lies and a refused one returns.
 void BuildSlot(World& world, Transform& drawer, MoneyType type, float z) {
-    const int face = WithdrawCashierController::FaceValue(type);
+    const int face = MoneyTypeFaceValue(type);
     GameObject& slot = world.CreateObject("Slot_" + std::to_string(face), &drawer);
     slot.transform().SetLocalPosition({0, DRAWER_SIZE.y * 0.5f + SLOT_RIM, z});
     slot.SetLayer(platform::Layers::Define(DrawerMoneySlotEventHandler::MONEY_SLOT_LAYER));

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/sound/particle_sound.hpp"
 #include "core/ui/scene_hint.hpp"
+#include "minigames/kit/scene_parts.hpp"
 #include "minigames/puzzle/coinsort/bowl_controller.hpp"
 #include "minigames/puzzle/coinsort/bowl_slot.hpp"
 #include "minigames/puzzle/coinsort/coin_factory.hpp"
@@ -474,26 +474,6 @@ CoinSortUIController& BuildInterface(World& world) {
     return ui;
 }
 
-platform::ParticleSystem& BuildConfetti(World& world) {
-    platform::ParticleSettings confetti;
-    confetti.duration = 1.5f;
-    confetti.looping = false;
-    confetti.burstCount = 160;
-    confetti.rateOverTime = 0;
-    confetti.startLifetimeMin = 1.5f;
-    confetti.startLifetimeMax = 2.5f;
-    confetti.startSpeedMin = 2.5f;
-    confetti.startSpeedMax = 4.5f;
-    confetti.startSize = 0.05f;
-    confetti.startColor = {1.0f, 0.85f, 0.25f, 1};
-    confetti.gravityModifier = 0.5f;
-    confetti.spreadAngle = 45;
-    GameObject& burst = Object(world, "CoinSortConfetti", nullptr, {0, 0.6f, 0.3f});
-    auto& effect = burst.AddComponent<platform::ParticleSystem>(confetti);
-    burst.AddComponent<core::ParticleSound>(platform::SoundCue::Confetti);
-    return effect;
-}
-
 }  // namespace
 
 void RegisterCoinSortTemplates() {
@@ -516,7 +496,8 @@ void BuildCoinSortScene(World& world) {
     BuildRoom(world);
     TubeController& tube = BuildTube(world);
     CoinSortUIController& ui = BuildInterface(world);
-    platform::ParticleSystem& confetti = BuildConfetti(world);
+    platform::ParticleSystem& confetti = minigames::SceneParts::Confetti(
+        world, "CoinSortConfetti", {0, 0.6f, 0.3f}, {2.5f, 4.5f, 0.05f, {1.0f, 0.85f, 0.25f, 1}, 160, 0.5f, 45});
 
     CoinSortController::SceneData data{&tube, &ui, &confetti, {}};
     for (std::size_t i = 0; i < L::BowlKinds().size(); ++i) data.bowlTemplates.push_back(L::BowlPath(static_cast<int>(i)));
