@@ -433,6 +433,25 @@ void RigidBodyWorld::OnPhase(FramePhase phase, World& world) {
 
 namespace {
 
+// The engine's collision filter for an object on `layer`.
+struct LayerFilter {
+    int group;
+    int mask;
+};
+
+LayerFilter FilterOf(int layer, const std::array<std::uint32_t, Layers::COUNT>& masks) {
+    const std::uint32_t mask = Layers::IsValid(layer) ? masks[layer] : ~0u;
+    return {static_cast<int>(LayerBit(layer)), static_cast<int>(mask)};
+}
+
+// A layer change of an object already in the world.
+void Refilter(btCollisionObject& object, LayerFilter filter) {
+    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+        proxy->m_collisionFilterGroup = filter.group;
+        proxy->m_collisionFilterMask = filter.mask;
+    }
+}
+
 // Takes part or not, on its layer, at its transform's pose.
 void SyncBody(BodyRecord& rec, btDiscreteDynamicsWorld& world, const std::array<std::uint32_t, Layers::COUNT>& masks) {
     RigidBody& c = *rec.component;
@@ -446,17 +465,14 @@ void SyncBody(BodyRecord& rec, btDiscreteDynamicsWorld& world, const std::array<
         }
         return;
     }
-    const int layer = c.gameObject().layer();
-    const std::uint32_t group = LayerBit(layer);
-    const std::uint32_t mask = Layers::IsValid(layer) ? masks[layer] : ~0u;
+    const LayerFilter filter = FilterOf(c.gameObject().layer(), masks);
     if (!rec.inWorld) {
-        world.addRigidBody(&body, static_cast<int>(group), static_cast<int>(mask));
+        world.addRigidBody(&body, filter.group, filter.mask);
         rec.inWorld = true;
         rec.placed = false;
         if (c.type() == BodyType::Dynamic) body.activate(true);
-    } else if (btBroadphaseProxy* proxy = body.getBroadphaseHandle()) {
-        proxy->m_collisionFilterGroup = static_cast<int>(group);
-        proxy->m_collisionFilterMask = static_cast<int>(mask);
+    } else {
+        Refilter(body, filter);
     }
     rec.wantsContacts = c.ContactEntered.ListenerCount() > 0 || c.ContactExited.ListenerCount() > 0;
 
@@ -515,16 +531,13 @@ void SyncTrigger(TriggerRecord& rec, btDiscreteDynamicsWorld& world, const std::
         }
         return;
     }
-    const int layer = c.gameObject().layer();
-    const std::uint32_t group = LayerBit(layer);
-    const std::uint32_t mask = Layers::IsValid(layer) ? masks[layer] : ~0u;
+    const LayerFilter filter = FilterOf(c.gameObject().layer(), masks);
     if (!rec.inWorld) {
-        world.addCollisionObject(&ghost, static_cast<int>(group), static_cast<int>(mask));
+        world.addCollisionObject(&ghost, filter.group, filter.mask);
         rec.inWorld = true;
         rec.placed = false;
-    } else if (btBroadphaseProxy* proxy = ghost.getBroadphaseHandle()) {
-        proxy->m_collisionFilterGroup = static_cast<int>(group);
-        proxy->m_collisionFilterMask = static_cast<int>(mask);
+    } else {
+        Refilter(ghost, filter);
     }
     const Transform& t = c.transform();
     const Vec3 p = t.position();
