@@ -7,13 +7,13 @@
 #include "app/monkey.hpp"
 #include "app/script_driver.hpp"
 #include "app/window_runner.hpp"
+#include "core/schedule/task_controller.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
 
 namespace app {
 namespace {
 
-constexpr int SCHEDULE_DAYS = 15;
 
 // Writes the last frame of the run; false with a message when it cannot.
 bool SaveScreenshot(Session& session, const std::filesystem::path& path, std::ostream& err) {
@@ -79,7 +79,7 @@ int AppMain::Run(const std::vector<std::string>& args, std::istream& in, std::os
         int status = 0;
         if (WindowRunner::Play(o, config, factory, err, status)) return status;
     }
-    return RunAutoplay(o, SCHEDULE_DAYS, config, out, err, factory);
+    return RunAutoplay(o, core::TaskController::SCHEDULE_DAYS, config, out, err, factory);
 }
 
 int AppMain::RunScript(const LaunchOptions& o, const SessionConfig& config, std::istream& in, std::ostream& out,

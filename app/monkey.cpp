@@ -18,7 +18,6 @@ namespace {
 constexpr int FINGER = 0;
 constexpr float SCREEN_W = 1080, SCREEN_H = 1920;
 constexpr int TASK_REWARD = 30;
-constexpr int SCHEDULE_DAYS = 15;
 constexpr std::size_t RECENT_EVENTS = 12;
 // Start-up waits up to 5 s for its services; a scene load takes a few frames more.
 constexpr int BOOT_FRAMES = 10 * 60;
@@ -119,7 +118,7 @@ void Monkey::StartNewPlayer() {
     std::vector<int> playable;
     const auto& names = core::GameController::DefaultGameType2SceneName();
     const auto& firstLoop = core::TaskController::FirstLoopTasks();
-    for (int i = 0; i < SCHEDULE_DAYS; ++i) {
+    for (int i = 0; i < core::TaskController::SCHEDULE_DAYS; ++i) {
         const core::GameType task = i < static_cast<int>(firstLoop.size()) ? firstLoop[static_cast<std::size_t>(i)]
                                                                           : core::GameType::LetItRain;
         if (auto it = names.find(task); it != names.end() && _session->world().scenes().Has(it->second)) playable.push_back(i);
@@ -149,7 +148,7 @@ void Monkey::SeedPlayer(int dayIndex) {
     store.SetInt("DayIndex", dayIndex);
     store.SetInt("FirstLoop", schedule == 0 ? 1 : 0);
     Json record;
-    record["Day"] = schedule * SCHEDULE_DAYS + dayIndex + 1;
+    record["Day"] = schedule * core::TaskController::SCHEDULE_DAYS + dayIndex + 1;
     record["LastDifficultyIndex"] = std::min(schedule, 3);
     record["PromotionLevel"] = schedule + 1;
     record["Currency"] = Below(5000);
@@ -303,7 +302,7 @@ std::optional<std::string> Monkey::CheckStore() {
     if (parsed.is_discarded() || !parsed.is_object()) return "the saved record does not parse: " + record;
     const int day = IntOr(parsed, "Day", 0);
     const int index = IntOr(prefs, "DayIndex", 0);
-    if (day < 1 || (day - 1) % SCHEDULE_DAYS != index)
+    if (day < 1 || (day - 1) % core::TaskController::SCHEDULE_DAYS != index)
         return "the save pairs day " + std::to_string(day) + " with schedule position " + std::to_string(index);
     return std::nullopt;
 }

@@ -13,6 +13,8 @@ namespace core {
 class TaskController {
 public:
     static constexpr int TASK_REWARD = 30;
+    // Days of a schedule: the first loop and every later one.
+    static constexpr int SCHEDULE_DAYS = 15;
     static constexpr const char* PREF_DAY_INDEX = "DayIndex";
 
     // The fixed order of the very first schedule's regular days.

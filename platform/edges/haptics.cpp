@@ -8,23 +8,23 @@
 
 namespace platform {
 namespace {
-constexpr std::array<std::string_view, 10> NAMES{"Light",   "Medium",    "Heavy", "Success", "Warning",
+constexpr std::array<std::string_view, 10> PRESET_NAMES{"Light",   "Medium",    "Heavy", "Success", "Warning",
                                                  "Failure", "Selection", "Rigid", "Soft",    "None"};
 }
 
 std::string_view HapticPresetName(HapticPreset preset) {
     const auto i = static_cast<std::size_t>(preset);
-    return i < NAMES.size() ? NAMES[i] : std::string_view("Unknown");
+    return i < PRESET_NAMES.size() ? PRESET_NAMES[i] : std::string_view("Unknown");
 }
 
 std::optional<HapticPreset> ParseHapticPreset(std::string_view name) {
-    for (std::size_t i = 0; i < NAMES.size(); ++i)
-        if (NAMES[i] == name) return static_cast<HapticPreset>(i);
+    for (std::size_t i = 0; i < PRESET_NAMES.size(); ++i)
+        if (PRESET_NAMES[i] == name) return static_cast<HapticPreset>(i);
     return std::nullopt;
 }
 
 void Haptics::Play(HapticPreset preset) {
-    if (static_cast<std::size_t>(preset) >= NAMES.size()) {
+    if (static_cast<std::size_t>(preset) >= PRESET_NAMES.size()) {
         Log::Warning("haptics: unknown preset " + std::to_string(static_cast<int>(preset)) + " ignored");
         return;
     }

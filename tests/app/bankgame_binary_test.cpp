@@ -7,13 +7,9 @@
 #include <sstream>
 
 #include "driver_fixture.hpp"
+#include "game_binary.hpp"
 
 namespace {
-
-// The test programs live in build/X/tests, the game in build/X/app.
-std::filesystem::path GameBinary() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "bankgame";
-}
 
 struct BankgameBinaryTest : DriverFixture {
     std::string stdoutText;

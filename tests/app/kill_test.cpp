@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/json_format.hpp"
+#include "game_binary.hpp"
 #include "platform/log/log.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/random/xoshiro256.hpp"
@@ -27,8 +28,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int SCHEDULE_DAYS = 15;
-
-fs::path GameBinary() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "bankgame"; }
 
 // BANKGAME_KILLS asks for an exact number of runs; otherwise as many of KILLS as fit in the time
 // the test has, once a whole run's length is known (a build that holds every day of the schedule

@@ -14,7 +14,7 @@ using platform::PixelQuad;
 using platform::ShapeStyle;
 
 constexpr Pixel BLACK = 0xFF000000u;
-constexpr Pixel BLUE = 0xFF0000FFu;
+constexpr Pixel BLUE_PIXEL = 0xFF0000FFu;
 
 FrameBuffer Cleared(int w, int h) {
     FrameBuffer fb(w, h);
@@ -39,10 +39,10 @@ TEST_P(PainterOverhang, ABoxPastTheRightEdgePaintsOnlyItsOwnPartOfEachRow) {
     FrameBuffer fb = Cleared(100, 40);
     Painter2D painter(fb);
     // The bottom rows, so a span running on would leave the buffer.
-    painter.FillShape(PixelQuad{{c.left, 40}, {c.width, 0}, {0, -20}}, c.style, BLUE, 255);
+    painter.FillShape(PixelQuad{{c.left, 40}, {c.width, 0}, {0, -20}}, c.style, BLUE_PIXEL, 255);
     for (int y = 20; y < 40; ++y) {
         for (int x = 0; x < static_cast<int>(c.left); ++x) ASSERT_EQ(fb.row(y)[x], BLACK) << "x " << x << " y " << y;
-        for (int x = static_cast<int>(c.left) + 1; x < 100; ++x) ASSERT_EQ(fb.row(y)[x], BLUE) << "x " << x << " y " << y;
+        for (int x = static_cast<int>(c.left) + 1; x < 100; ++x) ASSERT_EQ(fb.row(y)[x], BLUE_PIXEL) << "x " << x << " y " << y;
     }
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 100; ++x) ASSERT_EQ(fb.row(y)[x], BLACK);

@@ -13,6 +13,12 @@
 // Colour checks on drawn pixels: flat shading scales a colour, so hue is what survives.
 namespace render_test {
 
+// The test scenes' colours: saturated and far apart in hue, on a dark background.
+inline constexpr platform::Color BACKGROUND{0.10f, 0.10f, 0.12f, 1};
+inline constexpr platform::Color RED{0.9f, 0.1f, 0.1f, 1};
+inline constexpr platform::Color GREEN{0.1f, 0.8f, 0.2f, 1};
+inline constexpr platform::Color BLUE{0.15f, 0.3f, 0.9f, 1};
+
 inline float Channel(platform::Pixel p, int shift) { return static_cast<float>((p >> shift) & 0xFF) / 255.0f; }
 
 inline platform::Color ColorOf(platform::Pixel p) { return {Channel(p, 16), Channel(p, 8), Channel(p, 0), 1}; }

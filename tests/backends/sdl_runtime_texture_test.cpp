@@ -15,9 +15,8 @@ using namespace render_test;
 
 namespace {
 
-constexpr Color BACKGROUND{0.10f, 0.10f, 0.12f, 1};
-constexpr Color RED{1, 0, 0, 1};
-constexpr Color BLUE{0, 0, 1, 1};
+constexpr Color PURE_RED{1, 0, 0, 1};
+constexpr Color PURE_BLUE{0, 0, 1, 1};
 
 // A camera at the origin looking along +z at a picture quad 10 units ahead.
 struct RuntimeTextureTest : ::testing::Test {
@@ -49,28 +48,28 @@ TEST_F(RuntimeTextureTest, PaintedPixelsShowWhereTheyLieOnTheSpriteOnceApplied) 
     Draw();
     // Left half red, the bottom right quarter blue, the rest clear.
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 20; ++x) texture->SetPixel(x, y, x < 10 ? RED : (y < 5 ? BLUE : Color::Clear()));
+        for (int x = 0; x < 20; ++x) texture->SetPixel(x, y, x < 10 ? PURE_RED : (y < 5 ? PURE_BLUE : Color::Clear()));
     Draw();
     EXPECT_TRUE(Near(At({0, 0, 10}), BACKGROUND)) << "not applied yet: still the clear texture";
 
     texture->Apply();
     Draw();
-    EXPECT_TRUE(SameHue(At({-1.5f, 0.6f, 10}), RED));
-    EXPECT_TRUE(SameHue(At({-1.5f, -0.6f, 10}), RED));
-    EXPECT_TRUE(SameHue(At({1.5f, -0.6f, 10}), BLUE)) << "row 0 is the bottom row";
+    EXPECT_TRUE(SameHue(At({-1.5f, 0.6f, 10}), PURE_RED));
+    EXPECT_TRUE(SameHue(At({-1.5f, -0.6f, 10}), PURE_RED));
+    EXPECT_TRUE(SameHue(At({1.5f, -0.6f, 10}), PURE_BLUE)) << "row 0 is the bottom row";
     EXPECT_TRUE(Near(At({1.5f, 0.6f, 10}), BACKGROUND)) << "clear pixels let the background through";
     EXPECT_TRUE(Near(At({0, 2.5f, 10}), BACKGROUND)) << "nothing drawn beyond the sprite";
 
-    texture->Fill(BLUE);
+    texture->Fill(PURE_BLUE);
     texture->Apply();
     Draw();
-    EXPECT_TRUE(SameHue(At({-1.5f, 0.6f, 10}), BLUE)) << "a change shows on the next frame it is applied";
+    EXPECT_TRUE(SameHue(At({-1.5f, 0.6f, 10}), PURE_BLUE)) << "a change shows on the next frame it is applied";
 }
 
 TEST_F(RuntimeTextureTest, ATextureThatDiesLeavesTheRendererStore) {
     TextureStore store;
     RuntimeTextureSync sync;
-    texture->Fill(RED);
+    texture->Fill(PURE_RED);
     texture->Apply();
     sync.Update(world, store);
     const std::string name = texture->name();

@@ -15,10 +15,6 @@ using namespace render_test;
 
 namespace {
 
-constexpr Color BACKGROUND{0.10f, 0.10f, 0.12f, 1};
-constexpr Color RED{0.9f, 0.1f, 0.1f, 1};
-constexpr Color GREEN{0.1f, 0.8f, 0.2f, 1};
-constexpr Color BLUE{0.15f, 0.3f, 0.9f, 1};
 constexpr Color YELLOW{0.95f, 0.85f, 0.1f, 1};
 
 // A camera at the origin looking along +z, and the renderer drawing a quarter-size frame.

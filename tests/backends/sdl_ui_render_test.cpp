@@ -14,9 +14,6 @@ using namespace render_test;
 
 namespace {
 
-constexpr Color RED{0.9f, 0.1f, 0.1f, 1};
-constexpr Color GREEN{0.1f, 0.8f, 0.2f, 1};
-constexpr Color BLUE{0.15f, 0.3f, 0.9f, 1};
 
 // A canvas with nothing behind it (no camera), drawn at half the reference size. Element
 // positions are from the screen's centre, (540, 960) on the reference screen.

@@ -13,7 +13,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr double DT = 1.0 / 60;
+constexpr double INPUT_DT = 1.0 / 60;
 
 // An input controller on the world with a scripted finger source, recording every event.
 struct InputControllerTest : ::testing::Test {
@@ -26,7 +26,7 @@ struct InputControllerTest : ::testing::Test {
     InputControllerTest() {
         world.System<platform::InputSystem>().SetSource(&fingers);
         input = &world.CreateObject("InputController").AddComponent<InputController>();
-        world.Step(DT);  // Start
+        world.Step(INPUT_DT);  // Start
         input->EnableInput();
     }
     void Listen() {
@@ -40,7 +40,7 @@ struct InputControllerTest : ::testing::Test {
     static std::string Str(Vec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
     std::vector<std::string> Frame() {
         log.clear();
-        world.Step(DT);
+        world.Step(INPUT_DT);
         return log;
     }
     using Lines = std::vector<std::string>;
@@ -142,7 +142,7 @@ TEST_F(InputControllerTest, ASceneLoadBeginningDropsTheListeners) {
 TEST(InputControllerStart, StartsDisabledAndReportsNoPositionWithoutAFinger) {
     platform::World world;
     auto& input = world.CreateObject("InputController").AddComponent<InputController>();
-    world.Step(DT);
+    world.Step(INPUT_DT);
     EXPECT_EQ(InputController::Instance(), &input);
     EXPECT_FALSE(input.IsInputEnabled());
     EXPECT_FALSE(input.SkipInput());

@@ -10,7 +10,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double DT = 1.0 / 60;
+constexpr double SHAKE_DT = 1.0 / 60;
 
 // Offsets frame by frame for a fixed run of shakes.
 std::vector<Vec3> RunShakes(int frames) {
@@ -19,7 +19,7 @@ std::vector<Vec3> RunShakes(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (i == 0) CameraShaker::Instance().ShakeOnce(2, 4, 0.3f, 0.3f);
         if (i == 10) CameraShaker::Instance().ShakeOnce(1, 10, 0, 0.5f);
-        world.Step(DT);
+        world.Step(SHAKE_DT);
         out.push_back(CameraShaker::Instance().positionOffset());
         out.push_back(CameraShaker::Instance().rotationOffset());
     }
@@ -28,7 +28,7 @@ std::vector<Vec3> RunShakes(int frames) {
 
 TEST(CameraShakeTest, RecordsEveryCallWithItsFrame) {
     World world;
-    world.Step(DT);
+    world.Step(SHAKE_DT);
     CameraShaker& shaker = CameraShaker::Instance();
     shaker.ShakeOnce(2, 4, 0.3f, 0.3f);
     ASSERT_EQ(shaker.shakes().size(), 1u);
@@ -49,7 +49,7 @@ TEST(CameraShakeTest, OffsetStaysSmallAndDecaysToExactlyZero) {
     float largest = 0;
     int frames = 0;
     while (shaker.isShaking() && frames < 1000) {
-        world.Step(DT);
+        world.Step(SHAKE_DT);
         ++frames;
         const Vec3& p = shaker.positionOffset();
         const Vec3& r = shaker.rotationOffset();
@@ -81,7 +81,7 @@ TEST(CameraShakeTest, BadParametersAreIgnoredWithALogLine) {
     EXPECT_TRUE(Log::Contains("camera shake ignored"));
     // A shake with no time to run is still recorded but never moves the view.
     CameraShaker::Instance().ShakeOnce(2, 4, 0, 0);
-    world.Step(DT);
+    world.Step(SHAKE_DT);
     EXPECT_EQ(CameraShaker::Instance().shakes().size(), 1u);
     EXPECT_FALSE(CameraShaker::Instance().isShaking());
     EXPECT_EQ(CameraShaker::Instance().positionOffset(), Vec3(0));

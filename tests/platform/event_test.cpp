@@ -178,7 +178,7 @@ TEST(EventTest, SelfEndingListenersRunOnceAndLeaveNoListener) {
     EXPECT_EQ(e.ListenerCount(), 0u);
 }
 
-struct Listener : Component {
+struct EventListener : Component {
     Event<>* source = nullptr;
     int* calls = nullptr;
     Subscription sub;
@@ -193,7 +193,7 @@ TEST(EventTest, DestroyedComponentIsNeverCalled) {
     Event<> e;
     int calls = 0;
     auto& g = world.CreateObject("listener");
-    auto& l = g.AddComponent<Listener>();
+    auto& l = g.AddComponent<EventListener>();
     l.source = &e;
     l.calls = &calls;
     l.Listen();

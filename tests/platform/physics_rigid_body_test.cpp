@@ -17,7 +17,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60;
+constexpr double PHYSICS_STEP = 1.0 / 60;
 
 // A world with a static floor whose top is at y = 0, and a log of what bodies and volumes hear.
 struct Lab {
@@ -57,7 +57,7 @@ struct Lab {
     void Note(const std::string& what) { log.push_back(std::to_string(Time::frameCount()) + " " + what); }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(FRAME);
+        for (int i = 0; i < n; ++i) world.Step(PHYSICS_STEP);
     }
     RigidBodyWorld& sim() { return world.System<RigidBodyWorld>(); }
 };
@@ -377,7 +377,7 @@ std::vector<float> DropPile(std::uint64_t seed) {
         g.transform().SetEulerAngles({90, Random::Range(0.0f, 180.0f), Random::Range(0.0f, 180.0f)});
         coins.push_back(&g.AddComponent<RigidBody>(BodyShape::Box({0.055f, 0.055f, 0.015f}), BodyType::Dynamic, 0.01f));
     }
-    for (int i = 0; i < 600; ++i) world.Step(FRAME);
+    for (int i = 0; i < 600; ++i) world.Step(PHYSICS_STEP);
     std::vector<float> out;
     for (RigidBody* c : coins) {
         const Vec3 p = c->transform().position();

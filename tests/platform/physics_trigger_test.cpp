@@ -15,9 +15,9 @@ using namespace platform;
 namespace {
 
 // Writes "who.Enter(other)" / "who.Exit(other)" with the frame it heard it on.
-struct Listener : Component {
+struct TriggerListener : Component {
     std::vector<std::string>* log;
-    explicit Listener(std::vector<std::string>* l) : log(l) {}
+    explicit TriggerListener(std::vector<std::string>* l) : log(l) {}
     void OnTriggerEnter(Collider& other) override { Note("Enter", other); }
     void OnTriggerExit(Collider& other) override { Note("Exit", other); }
     void Note(const char* what, Collider& other) {
@@ -37,8 +37,8 @@ struct Stage {
 
     Stage() {
         zoneBox.SetIsTrigger(true);
-        zone.AddComponent<Listener>(&log);
-        ball.AddComponent<Listener>(&log);
+        zone.AddComponent<TriggerListener>(&log);
+        ball.AddComponent<TriggerListener>(&log);
         ball.transform().SetPosition({5, 0, 0});
     }
     void Frame() { world.Step(1.0 / 60); }
@@ -140,11 +140,11 @@ TEST_F(TriggerScene, RectanglesTriggerEachOtherIn2D) {
     ball.transform().SetPosition({50, 0, 0});
     GameObject& finger = world.CreateObject("finger");
     finger.AddComponent<BoxCollider2D>(Vec2(0.2f, 0.2f)).SetIsTrigger(true);
-    finger.AddComponent<Listener>(&log);
+    finger.AddComponent<TriggerListener>(&log);
     GameObject& dot = world.CreateObject("dot");
     dot.transform().SetPosition({3, 0, 9});  // depth does not matter in 2D
     dot.AddComponent<BoxCollider2D>(Vec2(1, 1));
-    dot.AddComponent<Listener>(&log);
+    dot.AddComponent<TriggerListener>(&log);
     Frame();
     finger.transform().SetPosition({2.45f, 0.3f, 0});
     Frame();

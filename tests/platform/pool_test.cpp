@@ -17,9 +17,9 @@ struct Counts {
     int awake = 0, enable = 0, disable = 0;
 };
 
-struct Probe : Component {
+struct PooledProbe : Component {
     Counts* counts;
-    explicit Probe(Counts* c) : counts(c) {}
+    explicit PooledProbe(Counts* c) : counts(c) {}
     void Awake() override { ++counts->awake; }
     void OnEnable() override { ++counts->enable; }
     void OnDisable() override { ++counts->disable; }
@@ -51,7 +51,7 @@ struct PoolTest : ::testing::Test {
             GameObject& bill = w.CreateObject("Bill", parent);
             bill.transform().SetLocalScale({2, 2, 2});
             w.CreateObject("Label", bill);
-            bill.AddComponent<Probe>(&counts);
+            bill.AddComponent<PooledProbe>(&counts);
             return bill;
         });
     }
@@ -186,7 +186,7 @@ TEST_F(PoolTest, GivingBackKillsTheTweensOfTheWholeTree) {
     TweenSystem& tweens = world.System<TweenSystem>();
     TweenId onBill = tweens.Create(*bill, std::make_unique<NoTrack>(), 5);
     TweenId onLabel = tweens.Create(label, std::make_unique<NoTrack>(), 5);
-    TweenId onProbe = tweens.Create(*bill->GetComponent<Probe>(), std::make_unique<NoTrack>(), 5);
+    TweenId onProbe = tweens.Create(*bill->GetComponent<PooledProbe>(), std::make_unique<NoTrack>(), 5);
     world.Step(1.0 / 60);
     ASSERT_TRUE(tweens.IsActive(onBill));
     pool().Despawn(*bill);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-struct Runner : Component {
+struct RoutineRunner : Component {
     std::vector<std::string> trace;
     Routine Timed(double seconds, std::string label) {
         co_await Wait::Seconds(seconds);
@@ -50,8 +50,8 @@ struct Runner : Component {
 
 struct RoutineTest : ::testing::Test {
     World world;
-    Runner* runner = nullptr;
-    void SetUp() override { runner = &world.CreateObject("runner").AddComponent<Runner>(); }
+    RoutineRunner* runner = nullptr;
+    void SetUp() override { runner = &world.CreateObject("runner").AddComponent<RoutineRunner>(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(kFrame);
     }

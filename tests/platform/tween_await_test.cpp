@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-struct Runner : Component {};
+struct AwaitRunner : Component {};
 
 Routine AwaitTween(Tween tween, World& world, std::vector<std::string>& log) {
     log.push_back("waiting@" + std::to_string(world.time().frameCount));
@@ -36,7 +36,7 @@ TEST(TweenAwaitTest, ARoutineResumesOnceTheTweenHasEndedWhicheverWayItEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         World world;
-        auto& runner = world.CreateObject("runner").AddComponent<Runner>();
+        auto& runner = world.CreateObject("runner").AddComponent<AwaitRunner>();
         auto& target = world.CreateObject("bill");
         Tween t = MoveX(target.transform(), 1, 0.25f);
         std::vector<std::string> log;
@@ -52,7 +52,7 @@ TEST(TweenAwaitTest, ARoutineResumesOnceTheTweenHasEndedWhicheverWayItEnds) {
 
 TEST(TweenAwaitTest, AwaitingAnEndedTweenOrASequenceWorks) {
     World world;
-    auto& runner = world.CreateObject("runner").AddComponent<Runner>();
+    auto& runner = world.CreateObject("runner").AddComponent<AwaitRunner>();
     auto& target = world.CreateObject("bill");
     Tween over = MoveX(target.transform(), 1, 0.25f);
     over.Kill();

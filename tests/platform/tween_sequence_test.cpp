@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double DT = 0.125;
+constexpr double SEQUENCE_DT = 0.125;
 using Trace = std::vector<std::string>;
 
 struct SequenceTest : ::testing::Test {
@@ -51,7 +51,7 @@ struct SequenceTest : ::testing::Test {
             .OnKill(Mark("seq.kill"));
     }
     void Steps(int n) {
-        for (int i = 0; i < n; ++i) world.Step(DT);
+        for (int i = 0; i < n; ++i) world.Step(SEQUENCE_DT);
     }
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double DT = 0.125;  // exact in binary, so step counts land on tween ends exactly
 
-struct Probe : Component {
+struct TweenProbe : Component {
     std::function<void()> onUpdate;
     void Update() override {
         if (onUpdate) {
@@ -75,7 +75,7 @@ TEST_F(TweenTest, CallbacksRunInOrderAndTheTweenEndsAfterItsLastStep) {
 }
 
 TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesOnTheNextFrame) {
-    auto& probe = holder.AddComponent<Probe>();
+    auto& probe = holder.AddComponent<TweenProbe>();
     Steps(1);  // the probe starts
     probe.onUpdate = [this] { FloatTo(8, 1).SetEase(Ease::Linear); };
     Steps(1);

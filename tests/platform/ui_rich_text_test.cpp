@@ -11,7 +11,7 @@ using namespace platform;
 namespace {
 
 const TextStyle BASE{40, Color::Black(), false, false};
-const Color RED{1, 0, 0, 1};
+const Color RICH_RED{1, 0, 0, 1};
 
 TextStyle Sized(float size) { return {size, BASE.color, false, false}; }
 TextStyle Coloured(Color c, float size = BASE.size) { return {size, c, false, false}; }
@@ -28,10 +28,10 @@ TEST(RichTextTest, ParsesTagsIntoRuns) {
         {"DAY 1", {{"DAY 1", BASE}}},
         {"", {}},
         {"<size=80>TASK\n<size=110>COMPLETE", {{"TASK\n", Sized(80)}, {"COMPLETE", Sized(110)}}},
-        {"a<color=#FF0000>b</color>c", {{"a", BASE}, {"b", Coloured(RED)}, {"c", BASE}}},
+        {"a<color=#FF0000>b</color>c", {{"a", BASE}, {"b", Coloured(RICH_RED)}, {"c", BASE}}},
         {"<color=#FF000080>x", {{"x", Coloured({1, 0, 0, 128 / 255.0f})}}},
-        {"<color=red>x</color>", {{"x", Coloured(RED)}}},
-        {"<COLOR=\"Red\">x", {{"x", Coloured(RED)}}},
+        {"<color=red>x</color>", {{"x", Coloured(RICH_RED)}}},
+        {"<COLOR=\"Red\">x", {{"x", Coloured(RICH_RED)}}},
         {"<b>x<i>y</i></b>z", {{"x", bold}, {"y", boldItalic}, {"z", BASE}}},
         {"<size=50><color=#00FF00>g</color>s</size>e",
          {{"g", Coloured({0, 1, 0, 1}, 50)}, {"s", Sized(50)}, {"e", BASE}}},

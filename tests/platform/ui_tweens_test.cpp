@@ -9,11 +9,11 @@ using namespace uitest;
 
 namespace {
 
-constexpr double DT = 0.125;  // exact in binary, so four steps are half a second
+constexpr double UI_TWEEN_DT = 0.125;  // exact in binary, so four steps are half a second
 
 struct UiTweensTest : UiFixture {
     void Steps(int n) {
-        for (int i = 0; i < n; ++i) world.Step(DT);
+        for (int i = 0; i < n; ++i) world.Step(UI_TWEEN_DT);
     }
 };
 

@@ -72,7 +72,7 @@ constexpr float RAIN_RADIUS = 8.5f;
 // The bonus title's ribbon starts this far under its top edge (canvas units).
 constexpr float TITLE_CLEARANCE = 50;
 
-constexpr Color NOTE_GREEN{0.33f, 0.74f, 0.38f, 1};
+constexpr Color NOTE_GREEN = LetItRainTemplates::NOTE_GREEN;
 constexpr Color NOTE_DARK{0.18f, 0.50f, 0.24f, 1};
 constexpr Color GOLD{1.0f, 0.80f, 0.15f, 1};
 constexpr Color WHITE{1, 1, 1, 1};

@@ -22,9 +22,8 @@ using platform::Vec3;
 using platform::World;
 
 constexpr float NOTE_THICKNESS = 0.02f;
-constexpr platform::Color NOTE_GREEN{0.33f, 0.74f, 0.38f, 1};
 
-GameObject& BuildAudience(World& world, Transform* parent) {
+GameObject& BuildAudiencePerson(World& world, Transform* parent) {
     GameObject& root = world.CreateObject("Audience", parent);
     root.SetLayer(LetItRainTemplates::AudienceLayer());
     GameObject& skin = world.CreateObject("Skin", root);
@@ -40,7 +39,7 @@ GameObject& BuildNote(World& world, Transform* parent) {
     GameObject& note = world.CreateObject("Currency_Green", parent);
     GameObject& model = world.CreateObject("Model", note);
     model.transform().SetLocalPosition({0, NOTE_THICKNESS / 2, 0});
-    model.AddComponent<platform::Visual>(platform::VisualShape::Box, Vec3(1.25f, NOTE_THICKNESS, 0.53f), NOTE_GREEN);
+    model.AddComponent<platform::Visual>(platform::VisualShape::Box, Vec3(1.25f, NOTE_THICKNESS, 0.53f), LetItRainTemplates::NOTE_GREEN);
     return note;
 }
 
@@ -50,7 +49,7 @@ int LetItRainTemplates::AudienceLayer() { return platform::Layers::Define(AUDIEN
 
 void LetItRainTemplates::Register() {
     counter::CounterTemplates::Register();
-    platform::Resources::RegisterTemplate(std::string(AudienceFactroy::AUDIENCE_PREFAB_PATH), BuildAudience);
+    platform::Resources::RegisterTemplate(std::string(AudienceFactroy::AUDIENCE_PREFAB_PATH), BuildAudiencePerson);
     const std::string& note = counter::MoneyFactory::CurrencyPath(counter::CurrencyType::Green);
     if (!platform::Resources::HasTemplate(note)) platform::Resources::RegisterTemplate(note, BuildNote);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "platform/math/math.hpp"
+
 namespace puzzle {
 
 // Template data of the scene, registered by resource path: a person of the crowd (its place
@@ -15,6 +17,8 @@ public:
     // The sphere over head and shoulders that the notes strike.
     static constexpr float HEAD_HEIGHT = 4.2f;
     static constexpr float HEAD_RADIUS = 1.1f;
+    // The notes: thrown, fired, falling and lying.
+    static constexpr platform::Color NOTE_GREEN{0.33f, 0.74f, 0.38f, 1};
 
     static void Register();
     static int AudienceLayer();

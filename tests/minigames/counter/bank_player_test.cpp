@@ -7,19 +7,19 @@ using namespace banktest;
 
 namespace {
 
-struct PlayCase {
+struct BankPlayCase {
     const char* label;
     int difficultyIndex;
     std::uint64_t seed;
 };
 
-class BankAutoplay : public BankTest, public ::testing::WithParamInterface<PlayCase> {};
+class BankAutoplay : public BankTest, public ::testing::WithParamInterface<BankPlayCase> {};
 
 // The player sees only the screen and touches it: every decision right, every withdrawal paid
 // and every deposit counted, at each step of the difficulty curve. Between them the seeds
 // bring depositors and withdrawers, genuine customers and frauds (two in "index_1_other_seed").
 TEST_P(BankAutoplay, WinsWithoutAFailure) {
-    const PlayCase& c = GetParam();
+    const BankPlayCase& c = GetParam();
     platform::Random::Seed(c.seed);
     Build(c.difficultyIndex);
     const int customers = queue().customerAmount();
@@ -45,9 +45,9 @@ TEST_P(BankAutoplay, WinsWithoutAFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CurveSteps, BankAutoplay,
-                         ::testing::Values(PlayCase{"index_0", 0, 12345}, PlayCase{"index_1", 1, 12345},
-                                           PlayCase{"index_2", 2, 777}, PlayCase{"index_3", 3, 12345},
-                                           PlayCase{"index_3_other_seed", 3, 4242}, PlayCase{"index_1_other_seed", 1, 99}),
+                         ::testing::Values(BankPlayCase{"index_0", 0, 12345}, BankPlayCase{"index_1", 1, 12345},
+                                           BankPlayCase{"index_2", 2, 777}, BankPlayCase{"index_3", 3, 12345},
+                                           BankPlayCase{"index_3_other_seed", 3, 4242}, BankPlayCase{"index_1_other_seed", 1, 99}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(BankPlayerFactory, MakesAPlayerForTheBankScene) {

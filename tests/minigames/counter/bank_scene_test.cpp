@@ -131,19 +131,19 @@ TEST_F(BankTest, AnApprovedGenuineDepositIsCountedOnTheMachine) {
               (std::vector<std::string>{"start Stamp", "complete Stamp", "start Deposit", "complete Deposit"}));
 }
 
-struct DecisionCase {
+struct BankDecisionCase {
     const char* label;
     bool fraud;
     bool approve;
     bool right;
 };
 
-class BankDecision : public BankTest, public ::testing::WithParamInterface<DecisionCase> {};
+class BankDecision : public BankTest, public ::testing::WithParamInterface<BankDecisionCase> {};
 
 // Anything but an approved genuine customer is turned away at once, without service; only a
 // rejected fraud was right.
 TEST_P(BankDecision, TurnsTheCustomerAwayAtOnceAndJudgesTheDecision) {
-    const DecisionCase& c = GetParam();
+    const BankDecisionCase& c = GetParam();
     ArriveFirst(ProcessType::Withdraw, c.fraud, 41);
     Press(c.approve ? ApproveButton() : RejectButton());
     ASSERT_TRUE(RunUntil([&] { return !served.empty(); }, 2));
@@ -168,9 +168,9 @@ TEST_P(BankDecision, TurnsTheCustomerAwayAtOnceAndJudgesTheDecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decisions, BankDecision,
-                         ::testing::Values(DecisionCase{"reject_a_fraud", true, false, true},
-                                           DecisionCase{"approve_a_fraud", true, true, false},
-                                           DecisionCase{"reject_a_genuine_customer", false, false, false}),
+                         ::testing::Values(BankDecisionCase{"reject_a_fraud", true, false, true},
+                                           BankDecisionCase{"approve_a_fraud", true, true, false},
+                                           BankDecisionCase{"reject_a_genuine_customer", false, false, false}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BankTest, TheStampShakesTheViewAndStrikesHard) {

@@ -2,29 +2,27 @@
 #include <string>
 
 #include "deposit_fixture.hpp"
+#include "light_colors.hpp"
 #include "platform/edges/recording_haptics.hpp"
 
 using namespace deposittest;
 
 namespace {
 
-constexpr platform::Color GREEN{0, 1, 0, 1};
-constexpr platform::Color RED{1, 0, 0, 1};
-constexpr platform::Color YELLOW{1, 0.92156863f, 0.015686275f, 1};
 
 enum class Praise { None, Good, Amazing };
 
-struct CountCase {
+struct DepositCountCase {
     int counted;
     bool served;
     Praise praise;
 };
 
-class DepositJudging : public DepositTest, public ::testing::WithParamInterface<CountCase> {};
+class DepositJudging : public DepositTest, public ::testing::WithParamInterface<DepositCountCase> {};
 
 // Declared 60: within 10 serves the customer, within 3 is amazing, further off fails.
 TEST_P(DepositJudging, JudgesTheCountAgainstTheDeclaredAmount) {
-    const CountCase& c = GetParam();
+    const DepositCountCase& c = GetParam();
     Arrive(60);
     EXPECT_EQ(ui().iconBar().IconColor(0), YELLOW);
     EXPECT_EQ(Element("countingProgress/countingMachineProgressBar/targetArea/textTargetValue")
@@ -69,10 +67,10 @@ TEST_P(DepositJudging, JudgesTheCountAgainstTheDeclaredAmount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Declared60, DepositJudging,
-    ::testing::Values(CountCase{49, false, Praise::None}, CountCase{50, true, Praise::Good}, CountCase{56, true, Praise::Good},
-                      CountCase{57, true, Praise::Amazing}, CountCase{60, true, Praise::Amazing},
-                      CountCase{63, true, Praise::Amazing}, CountCase{64, true, Praise::Good},
-                      CountCase{70, true, Praise::Good}, CountCase{71, false, Praise::None}),
+    ::testing::Values(DepositCountCase{49, false, Praise::None}, DepositCountCase{50, true, Praise::Good}, DepositCountCase{56, true, Praise::Good},
+                      DepositCountCase{57, true, Praise::Amazing}, DepositCountCase{60, true, Praise::Amazing},
+                      DepositCountCase{63, true, Praise::Amazing}, DepositCountCase{64, true, Praise::Good},
+                      DepositCountCase{70, true, Praise::Good}, DepositCountCase{71, false, Praise::None}),
     [](const auto& info) { return "counted_" + std::to_string(info.param.counted); });
 
 TEST_F(DepositTest, HoldingOnStopsTheMachineAtOneHundredAndFails) {

@@ -1,14 +1,12 @@
 #include <string>
 
 #include "deposit_fixture.hpp"
+#include "light_colors.hpp"
 
 using namespace deposittest;
 
 namespace {
 
-constexpr platform::Color GREEN{0, 1, 0, 1};
-constexpr platform::Color RED{1, 0, 0, 1};
-constexpr platform::Color YELLOW{1, 0.92156863f, 0.015686275f, 1};
 
 struct MissCase {
     const char* label;

@@ -12,6 +12,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/resources/pool.hpp"
 #include "platform/tween/tween.hpp"
+#include "bill_pool.hpp"
 #include "drivethru_fixture.hpp"
 
 using namespace drivethrutest;
@@ -23,7 +24,6 @@ using counter::MoneyType;
 
 namespace {
 
-platform::ObjectPool& BillPool(MoneyType type) { return platform::Pools::Get(MoneyFactory::MoneyPath(type)); }
 platform::Color Backlight() {
     return platform::MaterialLibrary::Instance().Find("DriveThruScreenBacklight")->color();
 }
@@ -153,7 +153,7 @@ TEST_F(DriveThruTest, TheSignatureGoesOntoTheCheckAndIsWipedWhenTheCheckIsPutAwa
     EXPECT_FALSE(world.Find("SignCheck", true)->activeSelf());
 }
 
-struct PayStep {
+struct DriveThruPayStep {
     int bill;
     const char* screen;
 };
@@ -161,9 +161,9 @@ struct PayStep {
 TEST_F(DriveThruServe, TheDrawerTotalCountsDownBillByBillAndARefusedBillChangesNothing) {
     ServeAmount(87);
     Seconds(1);
-    const std::vector<PayStep> steps = {{50, "$37"}, {20, "$17"}, {10, "$7"}, {5, "$2"},
+    const std::vector<DriveThruPayStep> steps = {{50, "$37"}, {20, "$17"}, {10, "$7"}, {5, "$2"},
                                         {5, "$2"},   {100, "$2"}, {1, "$1"},  {1, "$0"}};
-    for (const PayStep& step : steps) {
+    for (const DriveThruPayStep& step : steps) {
         SCOPED_TRACE(step.bill);
         DragBill(step.bill);
         EXPECT_EQ(Screen(), step.screen);

@@ -1,4 +1,5 @@
 #include "kit_fixture.hpp"
+#include "light_colors.hpp"
 #include "minigames/counter/kit/customer_icon_bar.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_builder.hpp"
@@ -10,9 +11,6 @@ using platform::Color;
 namespace {
 
 constexpr Color GREY{0.5f, 0.5f, 0.5f, 1};
-constexpr Color YELLOW{1, 0.92156863f, 0.015686275f, 1};
-constexpr Color GREEN{0, 1, 0, 1};
-constexpr Color RED{1, 0, 0, 1};
 
 class IconBarTest : public KitTest {
 protected:

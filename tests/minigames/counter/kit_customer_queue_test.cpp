@@ -68,12 +68,12 @@ protected:
     }
 };
 
-struct CountCase {
+struct QueueCountCase {
     float d;
     int customers;
 };
 
-class QueueCount : public QueueTest, public ::testing::WithParamInterface<CountCase> {};
+class QueueCount : public QueueTest, public ::testing::WithParamInterface<QueueCountCase> {};
 
 TEST_P(QueueCount, MakesTheDaysCustomersAndAnnouncesEach) {
     TestLine& q = Line(GetParam().d);
@@ -84,7 +84,7 @@ TEST_P(QueueCount, MakesTheDaysCustomersAndAnnouncesEach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CurveSteps, QueueCount,
-                         ::testing::Values(CountCase{0.25f, 2}, CountCase{0.5f, 3}, CountCase{0.75f, 4}));
+                         ::testing::Values(QueueCountCase{0.25f, 2}, QueueCountCase{0.5f, 3}, QueueCountCase{0.75f, 4}));
 
 struct TypeCase {
     const char* label;

@@ -7,7 +7,7 @@ using namespace stamptest;
 
 namespace {
 
-struct PlayCase {
+struct StampPlayCase {
     const char* label;
     bool tutorialDone;
     int difficultyIndex;
@@ -15,11 +15,11 @@ struct PlayCase {
     int customers;
 };
 
-class StampAutoplay : public StampTest, public ::testing::WithParamInterface<PlayCase> {};
+class StampAutoplay : public StampTest, public ::testing::WithParamInterface<StampPlayCase> {};
 
 // The player sees only the screen and touches it; every decision it makes must be right.
 TEST_P(StampAutoplay, WinsWithoutAWrongDecision) {
-    const PlayCase& c = GetParam();
+    const StampPlayCase& c = GetParam();
     platform::Random::Seed(c.seed);
     Build(c.tutorialDone, c.difficultyIndex);
     Start();
@@ -37,12 +37,12 @@ TEST_P(StampAutoplay, WinsWithoutAWrongDecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, StampAutoplay,
-                         ::testing::Values(PlayCase{"tutorial", false, 0, 12345, 3},
-                                           PlayCase{"difficulty_0_25", true, 0, 12345, 2},
-                                           PlayCase{"difficulty_0_5", true, 1, 12345, 3},
-                                           PlayCase{"difficulty_0_5_again", true, 2, 777, 3},
-                                           PlayCase{"difficulty_0_75", true, 3, 12345, 4},
-                                           PlayCase{"difficulty_0_75_other_seed", true, 3, 4242, 4}),
+                         ::testing::Values(StampPlayCase{"tutorial", false, 0, 12345, 3},
+                                           StampPlayCase{"difficulty_0_25", true, 0, 12345, 2},
+                                           StampPlayCase{"difficulty_0_5", true, 1, 12345, 3},
+                                           StampPlayCase{"difficulty_0_5_again", true, 2, 777, 3},
+                                           StampPlayCase{"difficulty_0_75", true, 3, 12345, 4},
+                                           StampPlayCase{"difficulty_0_75_other_seed", true, 3, 4242, 4}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(StampPlayerRegistry, TheSceneEntryNamesThePlayer) {

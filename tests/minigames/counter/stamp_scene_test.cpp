@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StampCheck,
                                            CheckCase{"genuine_in_green", false, {0.11f, 0.66f, 0.11f, 1}}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-struct DecisionCase {
+struct StampDecisionCase {
     const char* label;
     bool fraud;
     bool approve;
@@ -69,10 +69,10 @@ struct DecisionCase {
     bool right;
 };
 
-class StampDecision : public StampRound, public ::testing::WithParamInterface<DecisionCase> {};
+class StampDecision : public StampRound, public ::testing::WithParamInterface<StampDecisionCase> {};
 
 TEST_P(StampDecision, TheEmotionShowsTheStampAndTheIconShowsWhetherItWasRight) {
-    const DecisionCase& c = GetParam();
+    const StampDecisionCase& c = GetParam();
     BuildRound(c.fraud);
     platform::Ref<Customer> customer = queue().currentCustomer();
     SwipeGesture(c.approve);
@@ -98,10 +98,10 @@ TEST_P(StampDecision, TheEmotionShowsTheStampAndTheIconShowsWhetherItWasRight) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StampDecision,
     ::testing::Values(
-        DecisionCase{"approving_a_fraud", true, true, CustomerAnimationState::Approved, {-33, 0, 35}, false},
-        DecisionCase{"rejecting_a_genuine_customer", false, false, CustomerAnimationState::Rejected, {23, 0, 35}, false},
-        DecisionCase{"approving_a_genuine_customer", false, true, CustomerAnimationState::Approved, {-33, 0, 35}, true},
-        DecisionCase{"rejecting_a_fraud", true, false, CustomerAnimationState::Rejected, {23, 0, 35}, true}),
+        StampDecisionCase{"approving_a_fraud", true, true, CustomerAnimationState::Approved, {-33, 0, 35}, false},
+        StampDecisionCase{"rejecting_a_genuine_customer", false, false, CustomerAnimationState::Rejected, {23, 0, 35}, false},
+        StampDecisionCase{"approving_a_genuine_customer", false, true, CustomerAnimationState::Approved, {-33, 0, 35}, true},
+        StampDecisionCase{"rejecting_a_fraud", true, false, CustomerAnimationState::Rejected, {23, 0, 35}, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(StampRound, OnlyTheFirstDecisionAboutACustomerCounts) {
@@ -181,12 +181,12 @@ TEST_F(StampRound, TheStampCallsForTheShakeAndTheCardsShrinkASecondLater) {
     EXPECT_TRUE(CardsDown());
 }
 
-struct CountCase {
+struct StampCountCase {
     int difficultyIndex;
     int customers;
 };
 
-class StampCustomerCount : public StampTest, public ::testing::WithParamInterface<CountCase> {};
+class StampCustomerCount : public StampTest, public ::testing::WithParamInterface<StampCountCase> {};
 
 TEST_P(StampCustomerCount, FollowsTheDifficultyOutsideTheTutorial) {
     Build(true, GetParam().difficultyIndex);
@@ -196,7 +196,7 @@ TEST_P(StampCustomerCount, FollowsTheDifficultyOutsideTheTutorial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CurveSteps, StampCustomerCount,
-                         ::testing::Values(CountCase{0, 2}, CountCase{1, 3}, CountCase{3, 4}));
+                         ::testing::Values(StampCountCase{0, 2}, StampCountCase{1, 3}, StampCountCase{3, 4}));
 
 TEST_F(StampTest, StartingCallsTheFirstCustomerShowsTheHintAndEnablesInput) {
     Build(true);

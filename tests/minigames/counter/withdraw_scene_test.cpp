@@ -9,6 +9,7 @@
 #include "platform/particles/particle_recorder.hpp"
 #include "platform/resources/pool.hpp"
 #include "platform/tween/tween.hpp"
+#include "bill_pool.hpp"
 #include "withdraw_fixture.hpp"
 
 using namespace withdrawtest;
@@ -17,7 +18,6 @@ using counter::MoneyType;
 
 namespace {
 
-platform::ObjectPool& BillPool(MoneyType type) { return platform::Pools::Get(MoneyFactory::MoneyPath(type)); }
 
 // A customer whose amount the test chooses, at the counter and ready for bills.
 class WithdrawServe : public WithdrawTest {
@@ -93,18 +93,18 @@ TEST_F(WithdrawServe, EverySlotHandsOutTheBillItsLabelShows) {
     EXPECT_EQ(Screen(), "$814");
 }
 
-struct PayStep {
+struct WithdrawPayStep {
     int bill;
     const char* screen;
 };
 
 TEST_F(WithdrawServe, EightySevenIsPaidBillByBillAndABillThatDoesNotFitChangesNothing) {
     ServeAmount(87);
-    const std::vector<PayStep> steps = {{50, "$37"}, {20, "$17"}, {10, "$7"}, {5, "$2"},
+    const std::vector<WithdrawPayStep> steps = {{50, "$37"}, {20, "$17"}, {10, "$7"}, {5, "$2"},
                                         {5, "$2"},   {100, "$2"}, {1, "$1"},  {1, "$0"}};
     int dropped = 0;
     platform::Subscription drops = hub().MoneyDroppedOnTable.Add([&](int) { ++dropped; });
-    for (const PayStep& step : steps) {
+    for (const WithdrawPayStep& step : steps) {
         SCOPED_TRACE(step.bill);
         DragBill(step.bill);
         EXPECT_EQ(Screen(), step.screen);

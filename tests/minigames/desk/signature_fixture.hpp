@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/input/input_controller.hpp"
+#include "minigames/scene_fixture.hpp"
 #include "minigames/desk/signature/document.hpp"
 #include "minigames/desk/signature/drawable.hpp"
 #include "minigames/desk/signature/hub_sign_controller.hpp"
@@ -25,7 +26,7 @@
 
 namespace signtest {
 
-inline constexpr double FRAME = 1.0 / 60.0;
+using scenetest::FRAME;
 
 class PadHub final : public desk::SignSceneHub<PadHub> {
 public:

@@ -8,7 +8,7 @@ using puzzle::JumperGameController;
 
 namespace {
 
-struct PlayCase {
+struct BreakPlayCase {
     const char* label;
     int difficultyIndex;
     int completedRuns;
@@ -16,11 +16,11 @@ struct PlayCase {
     int enemies;
 };
 
-class BreakAutoplay : public BreakTest, public ::testing::WithParamInterface<PlayCase> {};
+class BreakAutoplay : public BreakTest, public ::testing::WithParamInterface<BreakPlayCase> {};
 
 // The player sees the screen and taps it: it clears every monster and reaches the flag.
 TEST_P(BreakAutoplay, ClearsEveryEnemyAndReachesTheFlag) {
-    const PlayCase& c = GetParam();
+    const BreakPlayCase& c = GetParam();
     platform::Random::Seed(c.seed);
     Load(c.completedRuns, c.difficultyIndex);
     auto player = puzzle::MakeBreakPlayer();
@@ -37,11 +37,11 @@ TEST_P(BreakAutoplay, ClearsEveryEnemyAndReachesTheFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, BreakAutoplay,
-                         ::testing::Values(PlayCase{"difficulty_0_25_first_run", 0, 0, 12345, 3},
-                                           PlayCase{"difficulty_0_5", 1, 1, 12345, 4},
-                                           PlayCase{"difficulty_0_5_again", 2, 3, 777, 6},
-                                           PlayCase{"difficulty_0_75", 3, 5, 12345, 8},
-                                           PlayCase{"difficulty_0_75_long_track", 3, 9, 4242, 8}),
+                         ::testing::Values(BreakPlayCase{"difficulty_0_25_first_run", 0, 0, 12345, 3},
+                                           BreakPlayCase{"difficulty_0_5", 1, 1, 12345, 4},
+                                           BreakPlayCase{"difficulty_0_5_again", 2, 3, 777, 6},
+                                           BreakPlayCase{"difficulty_0_75", 3, 5, 12345, 8},
+                                           BreakPlayCase{"difficulty_0_75_long_track", 3, 9, 4242, 8}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

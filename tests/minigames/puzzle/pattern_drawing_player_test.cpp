@@ -7,19 +7,19 @@ using namespace patterntest;
 
 namespace {
 
-struct PlayCase {
+struct PatternPlayCase {
     const char* label;
     int difficultyIndex;
     int lastPattern;  // so that the four steps meet the four patterns
     std::uint64_t seed;
 };
 
-class PatternDrawingAutoplay : public PatternDrawingTest, public ::testing::WithParamInterface<PlayCase> {};
+class PatternDrawingAutoplay : public PatternDrawingTest, public ::testing::WithParamInterface<PatternPlayCase> {};
 
 // The player sees only the screen and touches it: one stroke unlocks the phone, one swipe per
 // email clears the inbox, and no swipe is wrong.
 TEST_P(PatternDrawingAutoplay, UnlocksAndClearsTheInboxWithoutAMistake) {
-    const PlayCase& c = GetParam();
+    const PatternPlayCase& c = GetParam();
     platform::Random::Seed(c.seed);
     Build(c.lastPattern, c.difficultyIndex);
     Start();
@@ -38,11 +38,11 @@ TEST_P(PatternDrawingAutoplay, UnlocksAndClearsTheInboxWithoutAMistake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PatternDrawingAutoplay,
-                         ::testing::Values(PlayCase{"difficulty_0_pattern_0", 0, -1, 1414},
-                                           PlayCase{"difficulty_1_pattern_1", 1, 0, 27},
-                                           PlayCase{"difficulty_2_pattern_2", 2, 1, 5150},
-                                           PlayCase{"difficulty_3_pattern_3", 3, 2, 99},
-                                           PlayCase{"difficulty_3_pattern_0_again", 3, 3, 4242}),
+                         ::testing::Values(PatternPlayCase{"difficulty_0_pattern_0", 0, -1, 1414},
+                                           PatternPlayCase{"difficulty_1_pattern_1", 1, 0, 27},
+                                           PatternPlayCase{"difficulty_2_pattern_2", 2, 1, 5150},
+                                           PatternPlayCase{"difficulty_3_pattern_3", 3, 2, 99},
+                                           PatternPlayCase{"difficulty_3_pattern_0_again", 3, 3, 4242}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(PatternDrawingPlayerRegistry, TheSceneEntryNamesThePlayer) {
