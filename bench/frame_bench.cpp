@@ -29,6 +29,11 @@ Routine EveryFrame(int& ticks) {
     }
 }
 
+Routine Briefly(int& ticks) {
+    co_await Wait::Frames(2);
+    ++ticks;
+}
+
 struct BusyScene {
     World world;
     int ticks = 0;
@@ -103,3 +108,25 @@ void BM_TweenStep(benchmark::State& state) {
 BENCHMARK(BM_TweenStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+// A frame that starts a short tween and a short routine, as a scene does every time a button
+// slides in or a person walks on, while those of the frames before end: once warm, the
+// memory of the ended ones serves the new ones.
+void BM_FrameStartingATweenAndARoutine(benchmark::State& state) {
+    World world;
+    GameObject& mover = world.CreateObject("mover");
+    Runner& runner = mover.AddComponent<Runner>();
+    int ticks = 0;
+    auto frame = [&] {
+        Move(mover.transform(), {1, 0, 0}, 0.05f).OnComplete([&ticks] { ++ticks; });
+        runner.StartRoutine(Briefly(ticks));
+        world.Step(FRAME);
+    };
+    for (int i = 0; i < 60; ++i) frame();
+    state.counters["allocs_per_frame"] = AllocationsPerCall(frame);
+    for (auto _ : state) frame();
+    state.counters["tweens"] = static_cast<double>(world.System<TweenSystem>().ActiveCount());
+    state.counters["routines"] = static_cast<double>(world.routines().Count());
+    benchmark::DoNotOptimize(ticks);
+}
+BENCHMARK(BM_FrameStartingATweenAndARoutine)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -188,4 +188,55 @@ void BM_LetItRainHundredNotesInFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_LetItRainHundredNotesInFlight)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The first gun phase of a freshly loaded scene, as a player gets there: the crowd growing
+// from its first twenty towards fifty, the note pool and every list at the size the scene
+// made them on loading, nothing topped up and no record emptied. Counted per frame from the
+// first tap through the quick taps that fill the meter to the end of the gun phase; the
+// start and the intro before it are counted whole.
+void BM_LetItRainFirstGunPhaseCrowdGrowing(benchmark::State& state) {
+    bench::QuietRun quiet;
+    World world;
+    ScriptedTouchSource fingers;
+    bench::AddInput(world, fingers, true);
+    bench::AtHardest();
+    bench::Load(world, puzzle::BuildLetItRainScene);
+    auto* controller = world.FindObjectOfType<puzzle::LetItRainController>();
+    auto* gun = world.FindObjectOfType<puzzle::MoneyGunController>();
+    auto* audience = world.FindObjectOfType<puzzle::AudienceController>();
+    const Vec2 at{540, 900};
+    int frames = 0, crowdAtStart = 0;
+    // The start and the intro: people running in, the title and the hint (made once a game).
+    const std::uint64_t intro = bench::AllocationsOf([&] {
+        bench::Start();
+        for (int i = 0; i < 600 && !controller->gameStarted(); ++i) world.Step(bench::FRAME);
+    });
+    crowdAtStart = audience->audienceCount();
+    const std::uint64_t made = bench::AllocationsOf([&] {
+        // Taps as quick as a finger until the gun is handed out, then held and swept.
+        for (int taps = 0; taps < 60 && !gun->firing(); ++taps) {
+            fingers.Down(0, at);
+            world.Step(bench::FRAME);
+            fingers.Up(0, at);
+            bench::Frames(world, 3);
+            frames += 4;
+        }
+        fingers.Down(0, at);
+        float x = at.x, step = 14;
+        for (int i = 0; i < 600 && (gun->firing() || i < 60); ++i, ++frames) {
+            x += step;
+            if (x < 300 || x > 780) step = -step;
+            fingers.Move(0, {x, at.y});
+            world.Step(bench::FRAME);
+        }
+    });
+    state.counters["allocs_intro"] = static_cast<double>(intro);
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(made) / frames : 0;
+    state.counters["frames"] = frames;
+    state.counters["crowd_at_first_tap"] = crowdAtStart;
+    state.counters["crowd_after_gun"] = audience->audienceCount();
+    for (auto _ : state) world.Step(bench::FRAME);
+    state.counters["objects"] = static_cast<double>(world.ObjectCount());
+}
+BENCHMARK(BM_LetItRainFirstGunPhaseCrowdGrowing)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace

@@ -18,6 +18,8 @@ public:
     void Add(Animator* animator);
     void Remove(Animator* animator);
     std::size_t Count() const;
+    // Makes room for that many animators, so that enabling them later allocates nothing.
+    void Reserve(std::size_t count) { _animators.reserve(count); }
 
 private:
     std::vector<Ref<Animator>> _animators;

@@ -28,6 +28,9 @@ void ParticleObstacles::Gather(World& world, LayerMask layers) {
     if (layers == LayerMask::Nothing()) return;
     const ColliderRegistry* registry = world.FindSystem<ColliderRegistry>();
     if (!registry) return;
+    // Room for every collider there is, so that one coming alive later moves nothing.
+    _spheres.reserve(registry->colliders().size());
+    _boxes.reserve(registry->colliders().size());
     for (Collider* c : registry->colliders()) {
         // Points pass through triggers, as they do through 2D rectangles of the interface.
         if (c->is2D() || c->isTrigger() || !c->IsLive() || !layers.Contains(c->gameObject().layer())) continue;

@@ -7,14 +7,20 @@
 
 namespace platform {
 
-// Every particle call of a world with the emitter's name, kept across scene loads.
+// Every particle call of a world with the emitter's name, kept across scene loads; a long run
+// keeps the latest MAX_ENTRIES, in room made at the first.
 class ParticleRecorder final : public WorldSystem {
 public:
+    static constexpr std::size_t MAX_ENTRIES = 1024;
     struct Entry {
         std::string objectName;
         ParticleRecord record;
     };
-    void Add(std::string objectName, const ParticleRecord& record) { _entries.push_back({std::move(objectName), record}); }
+    void Add(std::string objectName, const ParticleRecord& record) {
+        if (_entries.capacity() < MAX_ENTRIES) _entries.reserve(MAX_ENTRIES);
+        if (_entries.size() >= MAX_ENTRIES) _entries.erase(_entries.begin());
+        _entries.push_back({std::move(objectName), record});
+    }
     const std::vector<Entry>& entries() const { return _entries; }
     void Clear() { _entries.clear(); }
 

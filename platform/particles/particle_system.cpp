@@ -80,8 +80,17 @@ void ParticleSystem::SetSettings(const ParticleSettings& settings) { _settings =
 void ParticleSystem::Note(ParticleAction action, int count) {
     World& world = gameObject().world();
     ParticleRecord r{action, count, transform().position(), world.time().frameCount};
+    if (_records.capacity() < MAX_RECORDS) _records.reserve(MAX_RECORDS);
+    if (_records.size() >= MAX_RECORDS) _records.erase(_records.begin());
     _records.push_back(r);
     world.System<ParticleRecorder>().Add(gameObject().name(), r);
+}
+
+void ParticleSystem::Reserve(int particles) {
+    const auto room = static_cast<std::size_t>(std::max(0, particles));
+    _particles.reserve(room);
+    _hits.reserve(room);
+    _strikes.reserve(room);
 }
 
 void ParticleSystem::Play() {

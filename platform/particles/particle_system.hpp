@@ -94,8 +94,14 @@ public:
     int particleCount() const { return static_cast<int>(_particles.size()); }
     const std::vector<Particle>& particles() const { return _particles; }
 
+    // The calls made on it, oldest first; a long run keeps the latest MAX_RECORDS, in room
+    // made at the first, so that a busy effect allocates nothing for them.
+    static constexpr std::size_t MAX_RECORDS = 1024;
     const std::vector<ParticleRecord>& records() const { return _records; }
     void ClearRecords() { _records.clear(); }
+    // Makes room for that many live particles, and for as many landings in one step, so that
+    // an effect as busy as that allocates nothing while it plays.
+    void Reserve(int particles);
 
     Event<const ParticleHit&> groundHit;
     Event<const ParticleHit&> colliderHit;

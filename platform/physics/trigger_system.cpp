@@ -58,6 +58,8 @@ void TriggerSystem::OnPhase(FramePhase phase, World& world) {
     if (phase != FramePhase::Physics) return;
     const ColliderRegistry* registry = world.FindSystem<ColliderRegistry>();
     _live.clear();
+    // Room for every collider there is, so that one coming alive later moves nothing.
+    if (registry) _live.reserve(registry->colliders().size());
     if (registry)
         for (Collider* c : registry->colliders())
             if (c->IsLive()) _live.push_back(c);

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/memory/recycled_blocks.hpp"
+
 namespace platform {
 
 class Routine;
@@ -39,6 +41,10 @@ public:
         }
         void return_void() {}
         void unhandled_exception();
+        // A routine's frame is kept for the next one when it ends, so that a warm game starts
+        // routines without allocating.
+        static void* operator new(std::size_t size) { return RecycledBlocks::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RecycledBlocks::Give(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

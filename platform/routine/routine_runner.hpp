@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/memory/recycled_blocks.hpp"
 #include "platform/object/object.hpp"
 #include "platform/routine/routine.hpp"
 
@@ -33,6 +34,9 @@ private:
         double remaining = 0;
         bool stopped = false;
         bool running = false;
+        // Kept for the next routine when it ends, as the routine's frame is.
+        static void* operator new(std::size_t size) { return RecycledBlocks::Take(size); }
+        static void operator delete(void* entry, std::size_t size) noexcept { RecycledBlocks::Give(entry, size); }
     };
 
     void Advance(Entry& e, std::uint64_t frame);

@@ -1,10 +1,12 @@
 #pragma once
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <type_traits>
 #include <utility>
 
 #include "platform/math/math.hpp"
+#include "platform/memory/recycled_blocks.hpp"
 
 namespace platform {
 
@@ -13,6 +15,10 @@ namespace platform {
 class TweenTrack {
 public:
     virtual ~TweenTrack() = default;
+    // A track is made with every tween and dropped with it: its memory is kept for the next
+    // one, so that a warm game starts tweens without allocating.
+    static void* operator new(std::size_t size) { return RecycledBlocks::Take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { RecycledBlocks::Give(memory, size); }
     // Called once when the tween starts: the start is read now, so earlier tweens have landed.
     virtual void Capture(bool relative) = 0;
     // eased is 0 at the start and 1 at the end; overshooting curves go beyond both.

@@ -175,6 +175,32 @@ TEST_F(ParticleScene, PlayEmitsForItsDurationAndRecordsEveryCall) {
     EXPECT_EQ(all[1].objectName, "confetti");
 }
 
+TEST_F(ParticleScene, ALongRunKeepsTheLatestRecordsOnly) {
+    auto& ps = Make({0, 1, 0}, {0, 1, 0}, 0);
+    const int calls = static_cast<int>(ParticleSystem::MAX_RECORDS) + 5;
+    ParticleSettings room = ps.settings();
+    room.maxParticles = calls;
+    ps.SetSettings(room);
+    for (int i = 1; i <= calls; ++i) {
+        ps.Emit(i);
+        ps.Clear();
+    }
+    // Each Emit and its Clear: the oldest calls went first, in order.
+    const auto& records = ps.records();
+    ASSERT_EQ(records.size(), ParticleSystem::MAX_RECORDS);
+    EXPECT_EQ(records.front().action, ParticleAction::Emit);
+    EXPECT_EQ(records.front().count, calls - static_cast<int>(ParticleSystem::MAX_RECORDS) / 2 + 1);
+    EXPECT_EQ(records.back().action, ParticleAction::Clear);
+    EXPECT_EQ(records[records.size() - 2].count, calls);
+    const auto& all = world.System<ParticleRecorder>().entries();
+    ASSERT_EQ(all.size(), ParticleRecorder::MAX_ENTRIES);
+    EXPECT_EQ(all.back().record.action, ParticleAction::Clear);
+    EXPECT_EQ(all[all.size() - 2].record.count, calls);
+    ps.ClearRecords();
+    ps.Emit(1);
+    EXPECT_EQ(ps.records().size(), 1u);
+}
+
 TEST_F(ParticleScene, LoopingKeepsPlayingAndRestartsItsBurstEachCycle) {
     auto& ps = Make({0, 1, 0}, {0, 1, 0}, 0);
     ParticleSettings s = ps.settings();

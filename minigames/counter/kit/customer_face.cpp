@@ -97,10 +97,13 @@ void CustomerFace::SetExpression(Expression expression) {
     }
 }
 
-void CustomerFace::Start() {
-    SetExpression(_expression);
+void CustomerFace::Awake() {
+    // Listening from the start costs the animator's list its room while the skin is made, not
+    // on the frame the skin first shows (a crowd joined mid-game allocates nothing).
     if (auto* animator = gameObject().GetComponent<platform::Animator>())
         _states = animator->stateEntered.Add([this](const std::string& state) { SetExpression(ForState(state, _expression)); });
 }
+
+void CustomerFace::Start() { SetExpression(_expression); }
 
 }  // namespace counter

@@ -29,6 +29,7 @@ public:
     static Expression ForState(const std::string& state, Expression current);
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -23,13 +23,30 @@ void Audience::SetSkin(const std::string& templatePath) {
         platform::Log::Error("a person of the crowd has no place for its appearance");
         return;
     }
-    platform::GameObject* skin = platform::Resources::Instantiate(templatePath, &parent->transform());
-    if (!skin) return;
-    skin->transform().SetLocalPosition({0, 0, 0});
-    skin->transform().SetLocalScale({1, 1, 1});
-    _animator = skin->GetComponentInChildren<platform::Animator>(true);
+    if (platform::GameObject* skin = platform::Resources::Instantiate(templatePath, &parent->transform())) Wear(*skin);
+}
+
+platform::GameObject* Audience::MakeLook(const std::string& templatePath, platform::Transform& parent) const {
+    platform::GameObject* look = platform::Resources::Instantiate(templatePath, &parent);
+    if (!look) return nullptr;
+    // Given now, so that wearing it later finds the animator's lists already sized.
+    if (platform::Animator* a = look->GetComponentInChildren<platform::Animator>(true)) a->SetController(_animatorController);
+    return look;
+}
+
+void Audience::Wear(platform::GameObject& look) {
+    platform::GameObject* parent = _skinParent.Get();
+    if (!parent) {
+        platform::Log::Error("a person of the crowd has no place for its appearance");
+        return;
+    }
+    platform::Transform& t = look.transform();
+    t.SetParent(&parent->transform(), false);
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalScale({1, 1, 1});
+    _animator = look.GetComponentInChildren<platform::Animator>(true);
     if (platform::Animator* a = _animator.Get()) a->SetController(_animatorController);
-    else platform::Log::Warning("the appearance \"" + templatePath + "\" has no animator: the person stands still");
+    else platform::Log::Warning("the appearance \"" + look.name() + "\" has no animator: the person stands still");
 }
 
 void Audience::Face(const platform::Vec3& point) {

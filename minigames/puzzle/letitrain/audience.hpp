@@ -29,6 +29,12 @@ public:
     void SetPlayerPosition(const platform::Vec3& position) { _playerPosition = position; }
     // Creates the appearance from its template under the skin parent.
     void SetSkin(const std::string& templatePath);
+    // An appearance made from its template under `parent` and given the crowd's animations,
+    // to be worn later by anyone of the crowd (they all share the animations). Null when the
+    // template is missing.
+    platform::GameObject* MakeLook(const std::string& templatePath, platform::Transform& parent) const;
+    // Puts on an appearance made beforehand: it moves under the skin parent.
+    void Wear(platform::GameObject& look);
     void Move(const platform::Vec3& target);
     void PlayAction(AudienceAction action);
     void PlayRandomAction();

@@ -14,8 +14,8 @@ AudienceFactroy& AudienceFactroy::Instance() {
     return instance;
 }
 
-Audience* AudienceFactroy::CreateAudience() {
-    platform::GameObject* person = platform::Resources::Instantiate(AUDIENCE_PREFAB_PATH);
+Audience* AudienceFactroy::CreateAudience(platform::Transform* parent) {
+    platform::GameObject* person = platform::Resources::Instantiate(AUDIENCE_PREFAB_PATH, parent);
     if (!person) return nullptr;
     if (Audience* audience = person->GetComponent<Audience>()) return audience;
     platform::Log::Error("the template \"" + std::string(AUDIENCE_PREFAB_PATH) + "\" holds no person");

@@ -1,6 +1,10 @@
 #pragma once
 #include <string_view>
 
+namespace platform {
+class Transform;
+}  // namespace platform
+
 namespace puzzle {
 
 class Audience;
@@ -13,7 +17,8 @@ public:
     static AudienceFactroy& Instance();
 
     // A new person, or null (with a log line) when the template is missing or is not a person.
-    Audience* CreateAudience();
+    // Made under `parent`, it is enabled only if that is active.
+    Audience* CreateAudience(platform::Transform* parent = nullptr);
 };
 
 }  // namespace puzzle

@@ -6,11 +6,16 @@
 #include "platform/object/game_object.hpp"
 #include "platform/particles/particle_system.hpp"
 #include "platform/random/random.hpp"
+#include "platform/resources/pool.hpp"
 #include "platform/time/time.hpp"
 
 namespace puzzle {
 
-void LetItRainMoneyParticleController::Awake() { _groundCopies.reserve(GROUND_COPY_CAPACITY); }
+void LetItRainMoneyParticleController::Awake() {
+    _groundCopies.reserve(GROUND_COPY_CAPACITY);
+    if (platform::ParticleSystem* particle = _particle.Get()) particle->Reserve(particle->settings().maxParticles);
+    platform::Pools::Get(counter::MoneyFactory::CurrencyPath(counter::CurrencyType::Green)).Prewarm(NOTES_PREWARMED);
+}
 
 void LetItRainMoneyParticleController::Init() {
     platform::ParticleSystem* particle = _particle.Get();

@@ -25,6 +25,9 @@ public:
     static constexpr float GROUND_COPY_SECONDS = 3.0f;
     // Room for the copies of a whole gun phase, so that a busy rain does not reallocate.
     static constexpr std::size_t GROUND_COPY_CAPACITY = 1200;
+    // Notes made while the scene loads: as many as the copies, besides the notes in flight and
+    // in hand, so that the busiest rain takes every note from the pool.
+    static constexpr std::size_t NOTES_PREWARMED = GROUND_COPY_CAPACITY + 100;
 
     explicit LetItRainMoneyParticleController(platform::Ref<platform::ParticleSystem> particle)
         : _particle(particle) {}

@@ -28,6 +28,7 @@ GameObject& BuildAudiencePerson(World& world, Transform* parent) {
     root.SetLayer(LetItRainTemplates::AudienceLayer());
     GameObject& skin = world.CreateObject("Skin", root);
     skin.transform().SetLocalScale(Vec3(LetItRainTemplates::SKIN_SCALE));
+    skin.transform().ReserveChildren(1);  // the look the person wears, put on as it joins
     root.AddComponent<platform::SphereCollider>(LetItRainTemplates::HEAD_RADIUS, Vec3(0, LetItRainTemplates::HEAD_HEIGHT, 0));
     root.AddComponent<Audience>(&skin, LetItRainAnimatorControllers::Audience());
     return root;

@@ -17,18 +17,26 @@ void MoneyBulkController::Restart() {
 }
 
 void MoneyBulkController::Subscribe() {
-    core::InputController* input = core::InputController::Instance();
-    if (!input) {
-        platform::Log::Error("the money bulk found no input controller: taps throw nothing");
-        return;
+    // One listener for the whole game, switched on and off with the gun phases: adding one
+    // anew each time would grow the input's list.
+    if (!_touchBegan.Active()) {
+        core::InputController* input = core::InputController::Instance();
+        if (!input) {
+            platform::Log::Error("the money bulk found no input controller: taps throw nothing");
+            return;
+        }
+        _touchBegan = input->TouchBegan.Add([this](platform::Vec2) {
+            if (_throwing) ThrowMoney();
+        });
     }
-    _touchBegan = input->TouchBegan.Add([this](platform::Vec2) { ThrowMoney(); });
+    _throwing = true;
 }
 
-void MoneyBulkController::Unsubscribe() { _touchBegan.Reset(); }
+void MoneyBulkController::Unsubscribe() { _throwing = false; }
 
 void MoneyBulkController::Stop() {
-    Unsubscribe();
+    _throwing = false;
+    _touchBegan.Reset();
     StopAllRoutines();
 }
 

@@ -37,7 +37,7 @@ public:
 
     int singleShotCount() const { return _singleShotCount; }
     int angleIndex() const { return _angleIndex; }
-    bool listening() const { return _touchBegan.Active(); }
+    bool listening() const { return _throwing && _touchBegan.Active(); }
     std::size_t notesInFlight() const { return _flights.inFlight(); }
 
 protected:
@@ -50,6 +50,7 @@ private:
     int _singleShotCount = 0;
     NoteFlights _flights{32};
     platform::Subscription _touchBegan;
+    bool _throwing = false;  // between Subscribe and Unsubscribe
 };
 
 }  // namespace puzzle

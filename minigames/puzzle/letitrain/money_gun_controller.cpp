@@ -29,10 +29,17 @@ float MoneyGunController::AimedYaw(float currentYaw, const core::SwipeData& swip
 }
 
 void MoneyGunController::Enable() {
-    if (core::InputController* input = core::InputController::Instance())
-        _swipe = input->SwipeWithData.Add([this](const core::SwipeData& swipe) { RotateGun(swipe); });
-    else
-        platform::Log::Error("the money gun found no input controller: it cannot be aimed");
+    // One listener for the whole game, switched on and off with the gun phases: adding one
+    // anew each time would grow the input's list.
+    if (!_swipe.Active()) {
+        if (core::InputController* input = core::InputController::Instance())
+            _swipe = input->SwipeWithData.Add([this](const core::SwipeData& swipe) {
+                if (_aiming) RotateGun(swipe);
+            });
+        else
+            platform::Log::Error("the money gun found no input controller: it cannot be aimed");
+    }
+    _aiming = _swipe.Active();
     if (firing()) {
         platform::Log::Warning("the money gun was enabled while it fires: it goes on with the shots it has");
         return;
@@ -40,10 +47,11 @@ void MoneyGunController::Enable() {
     _firing = StartRoutine(Fire());
 }
 
-void MoneyGunController::Unsubscribe() { _swipe.Reset(); }
+void MoneyGunController::Unsubscribe() { _aiming = false; }
 
 void MoneyGunController::Stop() {
-    Unsubscribe();
+    _aiming = false;
+    _swipe.Reset();
     StopRoutine(_firing);
     StopAllRoutines();
 }

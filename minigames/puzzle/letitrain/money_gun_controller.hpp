@@ -40,7 +40,7 @@ public:
     void RotateGun(const core::SwipeData& swipe);
 
     bool firing() const { return IsRunning(_firing); }
-    bool listening() const { return _swipe.Active(); }
+    bool listening() const { return _aiming && _swipe.Active(); }
     // The yaw the gun is turning to (or stands at), in (-180, 180].
     float targetYaw() const { return _targetYaw; }
     std::size_t notesInFlight() const { return _flights.inFlight(); }
@@ -56,6 +56,7 @@ private:
     platform::Ref<platform::GameObject> _positionReference;
     NoteFlights _flights{32};
     platform::Subscription _swipe;
+    bool _aiming = false;  // between Enable and Unsubscribe
     platform::RoutineId _firing;
     // A turn of TURN_DURATION stepped here, so that aiming allocates nothing while the gun fires.
     platform::Quat _turnFrom{1, 0, 0, 0};
