@@ -19,7 +19,7 @@ constexpr bool KEPT = false;  // the sanitizer's build hands every block to the 
 constexpr bool KEPT = true;
 #endif
 
-struct NoTrack final : TweenTrack {
+struct IdleTrack final : TweenTrack {
     void Capture(bool) override {}
     void Apply(float) override {}
     void ReverseToFrom(bool) override {}
@@ -49,10 +49,10 @@ TEST(RecycledBlocks, ABlockGivenBackServesTheNextOfItsSizeClassOnly) {
 
 TEST(RecycledBlocks, TweenTracksAndRoutineFramesReuseTheMemoryOfEndedOnes) {
     if (!KEPT) GTEST_SKIP() << "blocks are not kept with the address sanitizer";
-    TweenTrack* track = new NoTrack;
+    TweenTrack* track = new IdleTrack;
     const void* trackMemory = track;
     delete track;
-    track = new NoTrack;
+    track = new IdleTrack;
     EXPECT_EQ(static_cast<const void*>(track), trackMemory);
     delete track;
 
