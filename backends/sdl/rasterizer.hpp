@@ -21,6 +21,29 @@ struct DepthMode {
     float bias = 0;
 };
 
+// One side of a triangle as the rows meet it: where a row's centre line crosses it, from its
+// end with the smaller y (then x), so that two triangles sharing a side work out the very same
+// crossing and leave neither a gap nor a seam between them.
+struct EdgeCrossing {
+    float x0 = 0, y0 = 0, slope = 0;
+    float At(float py) const { return x0 + slope * (py - y0); }
+};
+
+// A triangle worked out once - its rows, the sides bounding each row, and the planar
+// gradients of depth and texture - so that drawing it band by band repeats none of that.
+struct TriangleSetup {
+    int yBegin = 0, yEnd = 0;  // rows whose centres it reaches, on the whole target
+    float x0 = 0, y0 = 0;      // the corner the gradients start from
+    float z0 = 0, zdx = 0, zdy = 0;
+    float u0 = 0, udx = 0, udy = 0, v0 = 0, vdx = 0, vdy = 0;  // u/w and v/w (pictures only)
+    // A row's span runs from the largest left crossing to the smallest right one; a triangle
+    // with one side of a kind repeats it.
+    EdgeCrossing lefts[2], rights[2];
+    // A level side keeps the rows on its side of it.
+    bool level = false;
+    float levelSide = 0, levelY = 0;
+};
+
 // Fills triangles into a frame buffer with a depth test, sampling pixel centres so that
 // triangles sharing an edge leave no gap. Both windings are drawn: culling is the caller's.
 class Rasterizer {
@@ -33,16 +56,28 @@ public:
         _rowEnd = end;
     }
 
+    // Works a triangle out for the whole target; false when it covers no pixel centre (too
+    // small, off the target, or flat), so that nothing needs to be drawn. `textured` adds the
+    // texture gradients.
+    bool Setup(const ScreenVertex (&v)[3], float bias, bool textured, TriangleSetup& out) const;
+
     // One colour; `alpha` below 255 blends it over what is there.
     void FillTriangle(const ScreenVertex (&v)[3], Pixel color, std::uint32_t alpha, DepthMode mode);
+    void FillTriangle(const TriangleSetup& t, Pixel color, std::uint32_t alpha, DepthMode mode);
     // Text coverage tinted by `color` (u, v in [0, 1] over the mask, v = 0 at its top row).
     void MaskTriangle(const ScreenVertex (&v)[3], const AlphaMask& mask, Pixel color, std::uint32_t alpha,
+                      DepthMode mode);
+    void MaskTriangle(const TriangleSetup& t, const AlphaMask& mask, Pixel color, std::uint32_t alpha,
                       DepthMode mode);
     // A picture multiplied by `tint`.
     void ImageTriangle(const ScreenVertex (&v)[3], const RgbaImage& image, const Color& tint, std::uint32_t alpha,
                        DepthMode mode);
+    void ImageTriangle(const TriangleSetup& t, const RgbaImage& image, const Color& tint, std::uint32_t alpha,
+                       DepthMode mode);
     // A screen-facing disc of `radius` pixels at one depth (particles).
     void FillDisc(float cx, float cy, float radius, float invW, Pixel color, std::uint32_t alpha, DepthMode mode);
+    // The rows [first, last] FillDisc may touch on the whole target; false when none.
+    bool DiscRows(float cx, float cy, float radius, int& first, int& last) const;
 
 private:
     // The pixels of one row inside a triangle, with the values at its first pixel and their
@@ -54,8 +89,8 @@ private:
         float z, dz;
         float uw, duw, vw, dvw;
     };
-    template <class Fill>
-    void Raster(const ScreenVertex (&v)[3], float bias, Fill&& fill);
+    template <bool Textured, class Fill>
+    void Rows(const TriangleSetup& t, Fill&& fill);
 
     FrameBuffer& _target;
     int _rowBegin = 0;

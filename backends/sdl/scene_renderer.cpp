@@ -67,6 +67,12 @@ void SceneRenderer::Draw(const World& world, const ViewSetup& view, FrameBuffer&
     _view = view;
     _triangles = 0;
     _commands.clear();
+    constexpr int BAND_BYTES = 256 * 1024;
+    const int bytesPerRow = target.width() * static_cast<int>(sizeof(Pixel) + sizeof(float));
+    _bandRows = std::clamp(BAND_BYTES / std::max(bytesPerRow, 1), 8, 256);
+    const std::size_t bandCount = static_cast<std::size_t>((target.height() + _bandRows - 1) / _bandRows);
+    if (_bands.size() < bandCount) _bands.resize(bandCount);
+    for (std::vector<std::uint32_t>& band : _bands) band.clear();
     _lightView = glm::normalize(glm::mat3(view.view) * glm::normalize(LIGHT_TOWARDS));
     Collect(world);
 
@@ -86,37 +92,44 @@ void SceneRenderer::Draw(const World& world, const ViewSetup& view, FrameBuffer&
     _target = nullptr;
 }
 
-SceneRenderer::RasterCommand& SceneRenderer::AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3]) {
+SceneRenderer::RasterCommand* SceneRenderer::AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3],
+                                                         float bias) {
+    TriangleSetup setup;
+    if (!Rasterizer(*_target).Setup(v, bias, kind != RasterCommand::Kind::Fill, setup)) return nullptr;
+    const std::size_t index = _commands.size();
     RasterCommand& c = _commands.emplace_back();
     c.kind = kind;
-    for (int i = 0; i < 3; ++i) c.v[i] = v[i];
-    c.top = std::min({v[0].y, v[1].y, v[2].y});
-    c.bottom = std::max({v[0].y, v[1].y, v[2].y});
-    return c;
+    c.triangle = setup;
+    Bin(index, setup.yBegin, setup.yEnd - 1);
+    return &c;
+}
+
+void SceneRenderer::Bin(std::size_t command, int firstRow, int lastRow) {
+    const int first = firstRow / _bandRows, last = lastRow / _bandRows;
+    for (int b = first; b <= last; ++b) _bands[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(command));
 }
 
 // Bands of about 256 kB of colour and depth: well inside a core's own cache.
 void SceneRenderer::DrawBands(const Color* background) {
     FrameBuffer& target = *_target;
-    constexpr int BAND_BYTES = 256 * 1024;
-    const int bytesPerRow = target.width() * static_cast<int>(sizeof(Pixel) + sizeof(float));
-    const int band = std::clamp(BAND_BYTES / std::max(bytesPerRow, 1), 8, 256);
     Rasterizer raster(target);
-    for (int begin = 0; begin < target.height(); begin += band) {
-        const int end = std::min(target.height(), begin + band);
+    for (int begin = 0, band = 0; begin < target.height(); begin += _bandRows, ++band) {
+        const int end = std::min(target.height(), begin + _bandRows);
         if (background) target.FillRows(*background, begin, end);
         target.ClearDepthRows(begin, end);
         raster.SetRows(begin, end);
-        // Rows touched are those whose centres (y + 0.5) the shape reaches; a disc may take one more.
-        const float first = static_cast<float>(begin) - 1.0f, last = static_cast<float>(end) + 1.0f;
-        for (const RasterCommand& c : _commands) {
-            if (c.bottom < first || c.top > last) continue;
+        for (const std::uint32_t index : _bands[static_cast<std::size_t>(band)]) {
+            const RasterCommand& c = _commands[index];
             switch (c.kind) {
-                case RasterCommand::Kind::Fill: raster.FillTriangle(c.v, c.color, c.alpha, c.depth); break;
-                case RasterCommand::Kind::Mask: raster.MaskTriangle(c.v, *c.mask, c.color, c.alpha, c.depth); break;
-                case RasterCommand::Kind::Image: raster.ImageTriangle(c.v, *c.image, c.tint, c.alpha, c.depth); break;
+                case RasterCommand::Kind::Fill: raster.FillTriangle(c.triangle, c.color, c.alpha, c.depth); break;
+                case RasterCommand::Kind::Mask:
+                    raster.MaskTriangle(c.triangle, *c.mask, c.color, c.alpha, c.depth);
+                    break;
+                case RasterCommand::Kind::Image:
+                    raster.ImageTriangle(c.triangle, *c.image, c.tint, c.alpha, c.depth);
+                    break;
                 case RasterCommand::Kind::Disc:
-                    raster.FillDisc(c.v[0].x, c.v[0].y, c.v[1].x, c.v[0].invW, c.color, c.alpha, c.depth);
+                    raster.FillDisc(c.discX, c.discY, c.discRadius, c.discInvW, c.color, c.alpha, c.depth);
                     break;
             }
         }
@@ -306,14 +319,16 @@ void SceneRenderer::DrawPolygon(const Vec3* view, const Vec2* uvs, int count, co
     const Pixel flat = Shaded(surface.color, shade);
     for (int i = 1; i + 1 < n; ++i) {
         const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};
-        RasterCommand& c = AddTriangle(surface.texture ? RasterCommand::Kind::Image : RasterCommand::Kind::Fill, tri);
-        c.alpha = surface.alpha;
-        c.depth = depth;
+        RasterCommand* c =
+            AddTriangle(surface.texture ? RasterCommand::Kind::Image : RasterCommand::Kind::Fill, tri, depth.bias);
+        if (!c) continue;
+        c->alpha = surface.alpha;
+        c->depth = depth;
         if (surface.texture) {
-            c.image = surface.texture;
-            c.tint = lit;
+            c->image = surface.texture;
+            c->tint = lit;
         } else {
-            c.color = flat;
+            c->color = flat;
         }
         ++_triangles;
     }
@@ -428,11 +443,12 @@ void SceneRenderer::DrawTextPlane(const std::string& text, const Vec3& centre, c
     }
     for (int i = 1; i + 1 < n; ++i) {
         const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};
-        RasterCommand& c = AddTriangle(RasterCommand::Kind::Mask, tri);
-        c.mask = mask;
-        c.color = PackColor(color);
-        c.alpha = ToByte(color.a);
-        c.depth = DepthMode{true, false, bias};
+        RasterCommand* c = AddTriangle(RasterCommand::Kind::Mask, tri, bias);
+        if (!c) continue;
+        c->mask = mask;
+        c->color = PackColor(color);
+        c->alpha = ToByte(color.a);
+        c->depth = DepthMode{true, false, bias};
     }
 }
 
@@ -449,15 +465,19 @@ void SceneRenderer::DrawParticles(const World& world) {
             const float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
             const float fade = life > FADE_FROM ? (1.0f - life) / (1.0f - FADE_FROM) : 1.0f;
             const float radius = 0.5f * p.size * focal / v.z;
+            const std::uint32_t alpha = ToByte(p.color.a * fade);
+            int first, last;
+            if (alpha == 0 || !Rasterizer(*_target).DiscRows(sv.x, sv.y, radius, first, last)) continue;
+            Bin(_commands.size(), first, last);
             RasterCommand& c = _commands.emplace_back();
             c.kind = RasterCommand::Kind::Disc;
-            c.v[0] = sv;
-            c.v[1].x = radius;
+            c.discX = sv.x;
+            c.discY = sv.y;
+            c.discRadius = radius;
+            c.discInvW = sv.invW;
             c.color = PackColor(p.color);
-            c.alpha = ToByte(p.color.a * fade);
+            c.alpha = alpha;
             c.depth = DepthMode{true, false, 0};
-            c.top = sv.y - radius;
-            c.bottom = sv.y + radius;
         }
     }
 }

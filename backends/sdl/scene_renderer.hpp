@@ -55,18 +55,19 @@ private:
         std::size_t found;  // the order it was found in, which breaks ties
     };
     // A triangle or disc for the rasterizer. A frame's are gathered first, in drawing order,
-    // then drawn band by band, so that the rows being drawn (colour and depth) stay in the cache.
+    // each triangle worked out once; then they are drawn band by band, so that the rows being
+    // drawn (colour and depth) stay in the cache, each band going through only its own.
     struct RasterCommand {
         enum class Kind : std::uint8_t { Fill, Mask, Image, Disc };
         Kind kind = Kind::Fill;
-        ScreenVertex v[3];  // a disc: centre v[0] (with its invW), radius v[1].x
         Pixel color = 0;
         std::uint32_t alpha = 0;
         DepthMode depth;
         const AlphaMask* mask = nullptr;
         const RgbaImage* image = nullptr;
         Color tint;
-        float top = 0, bottom = 0;  // the rows it may touch
+        TriangleSetup triangle;
+        float discX = 0, discY = 0, discRadius = 0, discInvW = 0;
     };
     struct Surface {
         Color color;
@@ -88,7 +89,9 @@ private:
                        float height, float em, const Color& color, float bias);
     void DrawParticles(const World& world);
     bool Project(const Vec3& viewPoint, ScreenVertex& out) const;
-    RasterCommand& AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3]);
+    // Null when the triangle covers no pixel.
+    RasterCommand* AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3], float bias);
+    void Bin(std::size_t command, int firstRow, int lastRow);
     void DrawBands(const Color* background);
 
     FontCache& _fonts;
@@ -101,6 +104,8 @@ private:
     std::vector<Visual*> _visuals;  // scratch lists, kept between frames
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<RasterCommand> _commands;
+    int _bandRows = 1;
+    std::vector<std::vector<std::uint32_t>> _bands;  // per band, its commands in order; never shrunk
     std::size_t _triangles = 0;
 };
 
