@@ -240,10 +240,27 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface&
     if (!(std::fabs(det) > 1e-12f) || !std::isfinite(det)) return;  // scaled to nothing
     const float outward = det < 0 ? -1.0f : 1.0f;
     const Mat4 mv = _view.view * model;
-    const bool textured = surface.texture && !mesh.uvs.empty();
-    for (std::size_t i = 0; i + 2 < mesh.positions.size(); i += 3) {
-        Vec3 p[3];
-        for (int k = 0; k < 3; ++k) p[k] = Vec3(mv * Vec4(mesh.positions[i + k], 1.0f));
+    const bool textured = surface.texture && !mesh.vertexUvs.empty();
+    Surface s = surface;
+    if (!textured) s.texture = nullptr;
+
+    // Every corner moved into the view and projected once.
+    const std::size_t count = mesh.vertices.size();
+    if (_corners.size() < count) _corners.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Corner& c = _corners[i];
+        c.view = Vec3(mv * Vec4(mesh.vertices[i], 1.0f));
+        c.onScreen = c.view.z >= _view.nearPlane ? (Project(c.view, c.screen) ? Corner::Projected : Corner::Unprojectable)
+                                                 : Corner::BehindNear;
+        if (textured) {
+            c.screen.u = mesh.vertexUvs[i].x;
+            c.screen.v = mesh.vertexUvs[i].y;
+        }
+    }
+
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Corner* k[3] = {&_corners[mesh.indices[i]], &_corners[mesh.indices[i + 1]], &_corners[mesh.indices[i + 2]]};
+        const Vec3 p[3] = {k[0]->view, k[1]->view, k[2]->view};
         Vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]) * outward;
         const float facing = glm::dot(n, p[0]);
         if (facing >= 0) {
@@ -257,9 +274,20 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface&
         const float toViewer = -glm::dot(n, centre) / std::max(glm::length(centre), 1e-6f);
         const float shade = std::min(1.0f, AMBIENT + DIFFUSE * std::max(0.0f, glm::dot(n, _lightView)) +
                                                HEADLIGHT * std::max(0.0f, toViewer));
-        Surface s = surface;
-        if (!textured) s.texture = nullptr;
-        DrawPolygon(p, textured ? &mesh.uvs[i] : nullptr, 3, s, shade);
+        if (k[0]->onScreen == Corner::Projected && k[1]->onScreen == Corner::Projected &&
+            k[2]->onScreen == Corner::Projected) {
+            // Wholly in front of the near plane, as nearly every triangle is: nothing to clip.
+            if (p[0].z > _view.farPlane && p[1].z > _view.farPlane && p[2].z > _view.farPlane) continue;
+            const ScreenVertex sv[3] = {k[0]->screen, k[1]->screen, k[2]->screen};
+            EmitPolygon(sv, 3, s, shade);
+        } else if (k[0]->onScreen == Corner::BehindNear || k[1]->onScreen == Corner::BehindNear ||
+                   k[2]->onScreen == Corner::BehindNear) {
+            Vec2 uvs[3];
+            if (textured)
+                for (int c = 0; c < 3; ++c) uvs[c] = mesh.vertexUvs[mesh.indices[i + c]];
+            DrawPolygon(p, textured ? uvs : nullptr, 3, s, shade);
+        }
+        // else a corner in front that cannot be projected: the polygon is left out, as clipping would.
     }
 }
 
@@ -314,6 +342,10 @@ void SceneRenderer::DrawPolygon(const Vec3* view, const Vec2* uvs, int count, co
         sv[i].u = clipped[i].uv.x;
         sv[i].v = clipped[i].uv.y;
     }
+    EmitPolygon(sv, n, surface, shade);
+}
+
+void SceneRenderer::EmitPolygon(const ScreenVertex* sv, int n, const Surface& surface, float shade) {
     const DepthMode depth{true, surface.alpha >= 255, surface.bias};
     const Color lit{surface.color.r * shade, surface.color.g * shade, surface.color.b * shade, 1};
     const Pixel flat = Shaded(surface.color, shade);

@@ -69,6 +69,13 @@ private:
         TriangleSetup triangle;
         float discX = 0, discY = 0, discRadius = 0, discInvW = 0;
     };
+    // A mesh corner in the view, and on the screen when it is in front of the near plane.
+    struct Corner {
+        enum State : std::uint8_t { BehindNear, Projected, Unprojectable };
+        Vec3 view;
+        ScreenVertex screen;
+        State onScreen;
+    };
     struct Surface {
         Color color;
         std::uint32_t alpha;
@@ -82,6 +89,8 @@ private:
     const Mesh& SectorMesh(float sweepDegrees);
     void DrawMesh(const Mesh& mesh, const Mat4& model, const Surface& surface);
     void DrawPolygon(const Vec3* view, const Vec2* uvs, int count, const Surface& surface, float shade);
+    // A convex polygon already projected (fanned into triangles).
+    void EmitPolygon(const ScreenVertex* sv, int count, const Surface& surface, float shade);
     void DrawLabel(const Item& item);
     // Text centred at `centre` in the plane spanned by unit `right` and `up` (world space),
     // fitted into width × height when `em` is 0.
@@ -104,6 +113,7 @@ private:
     std::vector<Visual*> _visuals;  // scratch lists, kept between frames
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<RasterCommand> _commands;
+    std::vector<Corner> _corners;  // the mesh being drawn; kept between frames
     int _bandRows = 1;
     std::vector<std::vector<std::uint32_t>> _bands;  // per band, its commands in order; never shrunk
     std::size_t _triangles = 0;

@@ -59,6 +59,25 @@ Mesh Sector(float sweepDegrees, int closedSegments);
 
 }  // namespace
 
+void Mesh::Index() {
+    vertices.clear();
+    vertexUvs.clear();
+    indices.clear();
+    const bool withUvs = uvs.size() == positions.size();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const Vec2 uv = withUvs ? uvs[i] : Vec2(0);
+        std::size_t found = 0;
+        // Built once per shape, a few hundred corners: a plain search does.
+        while (found < vertices.size() && !(vertices[found] == positions[i] && (!withUvs || vertexUvs[found] == uv)))
+            ++found;
+        if (found == vertices.size()) {
+            vertices.push_back(positions[i]);
+            if (withUvs) vertexUvs.push_back(uv);
+        }
+        indices.push_back(static_cast<std::uint16_t>(found));
+    }
+}
+
 int ShapeMeshes::DetailFor(float radiusPixels) {
     int level = 0;
     while (level + 1 < DETAIL_LEVELS && radiusPixels < DETAIL_BELOW_PIXELS[level + 1]) ++level;
@@ -97,6 +116,7 @@ Mesh Sector(float sweepDegrees, int closedSegments) {
             Outward(m, bottom, t, top, inside);
         }
     }
+    m.Index();
     return m;
 }
 
@@ -157,6 +177,14 @@ ShapeMeshes::ShapeMeshes() {
     // Facing -z, corners as a picture sees them from in front.
     Face(_quad, {-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0});
     _quad.uvs = {{0, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}};
+
+    _box.Index();
+    _quad.Index();
+    for (int level = 0; level < DETAIL_LEVELS; ++level) {
+        _sphere[level].Index();
+        _cylinder[level].Index();
+        _dome[level].Index();
+    }
 }
 
 }  // namespace platform

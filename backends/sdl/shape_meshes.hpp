@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/math.hpp"
@@ -12,6 +13,13 @@ struct Mesh {
     std::vector<Vec3> positions;
     std::vector<Vec2> uvs;  // one per position, or empty
     std::size_t triangleCount() const { return positions.size() / 3; }
+
+    // The same triangles with each corner (position and texture coordinate) once, so that a
+    // corner shared by several triangles is moved and projected once. Made by Index().
+    std::vector<Vec3> vertices;
+    std::vector<Vec2> vertexUvs;          // one per vertex, or empty
+    std::vector<std::uint16_t> indices;  // three per triangle, in the order of `positions`
+    void Index();
 };
 
 // The shapes visuals are made of, built once: a box and a sphere of size 1 centred on the
