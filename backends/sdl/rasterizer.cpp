@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -52,17 +55,41 @@ PIXEL_LOOP_CLONES void FillOpaqueSpan(Pixel* pixels, float* depth, int count, fl
     }
 }
 
-// Most spans of a busy scene are a few pixels: those skip the call and the vector set-up.
-constexpr int SHORT_SPAN = 8;
+// Most spans of a busy scene are a few pixels, with depth tests passing and failing in no
+// order a branch could guess: those take four pixels a step without branching, skipping the
+// call and the set-up of the long loop. The lanes past the span's end write back what they
+// read (the frame buffer has room for them after its last row).
+constexpr int SHORT_SPAN = 16;
+#if defined(__SSE2__)
+inline void FillOpaqueShort(Pixel* pixels, float* depth, int count, float z0, float dz, Pixel color) {
+    const __m128 lanes = _mm_set_ps(3, 2, 1, 0);
+    const __m128i laneIndex = _mm_set_epi32(3, 2, 1, 0);
+    const __m128i end = _mm_set1_epi32(count);
+    const __m128i fill = _mm_set1_epi32(static_cast<int>(color));
+    const __m128 start = _mm_set1_ps(z0), step = _mm_set1_ps(dz);
+    for (int i = 0; i < count; i += 4) {
+        const __m128 z = _mm_add_ps(start, _mm_mul_ps(step, _mm_add_ps(_mm_set1_ps(static_cast<float>(i)), lanes)));
+        const __m128 live = _mm_castsi128_ps(_mm_cmplt_epi32(_mm_add_epi32(_mm_set1_epi32(i), laneIndex), end));
+        const __m128 d = _mm_loadu_ps(depth + i);
+        const __m128 pass = _mm_and_ps(_mm_cmpge_ps(z, d), live);
+        const __m128i passBits = _mm_castps_si128(pass);
+        auto* p = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i old = _mm_loadu_si128(p);
+        _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(passBits, fill), _mm_andnot_si128(passBits, old)));
+        _mm_storeu_ps(depth + i, _mm_or_ps(_mm_and_ps(pass, z), _mm_andnot_ps(pass, d)));
+    }
+}
+#else
 inline void FillOpaqueShort(Pixel* pixels, float* depth, int count, float z0, float dz, Pixel color) {
     for (int i = 0; i < count; ++i) {
         const float z = z0 + dz * static_cast<float>(i);
-        if (z >= depth[i]) {
-            pixels[i] = color;
-            depth[i] = z;
-        }
+        const float d = depth[i];
+        const Pixel keep = z >= d ? 0u : ~0u;
+        pixels[i] = (pixels[i] & keep) | (color & ~keep);
+        depth[i] = z >= d ? z : d;
     }
 }
+#endif
 
 // A see-through colour (alpha 1..254) where the span is nearer, leaving the depth as it is:
 // BlendPixel's arithmetic, worked for every pixel and kept where the depth test passes.
