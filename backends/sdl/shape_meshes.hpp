@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -31,7 +32,8 @@ public:
 
     // Round shapes come in levels of detail: 0 is the finest, each next one has fewer sides
     // for shapes that are small on the screen (DetailFor picks one from a size in pixels).
-    static constexpr int DETAIL_LEVELS = 3;
+    static constexpr int DETAIL_LEVELS = 7;
+    static constexpr int CLOSED_CYLINDER_LEVELS = 3;
     static int DetailFor(float radiusPixels);
     static int ClosedCylinderDetailFor(float radiusPixels);
 
@@ -41,7 +43,9 @@ public:
     const Mesh& dome(int detail = 0) const { return _dome[Level(detail)]; }
     const Mesh& quad() const { return _quad; }
     // A whole cylinder with its ends, round about y, of diameter and height 1.
-    const Mesh& closedCylinder(int detail = 0) const { return _closedCylinder[detail > 0 ? 1 : 0]; }
+    const Mesh& closedCylinder(int detail = 0) const {
+        return _closedCylinder[detail < 0 ? 0 : std::min(detail, CLOSED_CYLINDER_LEVELS - 1)];
+    }
     // A pie slice of that cylinder centred on +z (a whole one for 360 degrees or more).
     static Mesh CylinderSector(float sweepDegrees);
 
@@ -50,7 +54,7 @@ private:
     static int Level(int detail) { return detail < 0 ? 0 : detail >= DETAIL_LEVELS ? DETAIL_LEVELS - 1 : detail; }
 
     Mesh _box, _quad;
-    Mesh _sphere[DETAIL_LEVELS], _cylinder[DETAIL_LEVELS], _dome[DETAIL_LEVELS], _closedCylinder[2];
+    Mesh _sphere[DETAIL_LEVELS], _cylinder[DETAIL_LEVELS], _dome[DETAIL_LEVELS], _closedCylinder[CLOSED_CYLINDER_LEVELS];
 };
 
 }  // namespace platform
