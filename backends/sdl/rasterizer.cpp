@@ -16,17 +16,6 @@ EdgeCrossing CrossingOf(const ScreenVertex& a, const ScreenVertex& b) {
     return {p.x, p.y, (q.x - p.x) / (q.y - p.y)};
 }
 
-// std::ceil and std::floor to an int for values well inside the int range: without SSE4.1
-// both are a call-sized sequence, and rows take them twice each.
-inline int CeilToInt(float x) {
-    const int i = static_cast<int>(x);
-    return i + (static_cast<float>(i) < x ? 1 : 0);
-}
-inline int FloorToInt(float x) {
-    const int i = static_cast<int>(x);
-    return i - (static_cast<float>(i) > x ? 1 : 0);
-}
-
 Pixel Modulate(Pixel texel, const Color& tint) {
     const float r = static_cast<float>((texel >> 16) & 0xFF) * tint.r;
     const float g = static_cast<float>((texel >> 8) & 0xFF) * tint.g;
@@ -114,20 +103,10 @@ bool Rasterizer::Setup(const ScreenVertex (&v)[3], float bias, bool textured, Tr
     const float x0 = v[0].x, y0 = v[0].y;
     const float area = (v[1].x - x0) * (v[2].y - y0) - (v[2].x - x0) * (v[1].y - y0);
     if (!(std::fabs(area) > 1e-8f) || !std::isfinite(area)) return false;
-    const float minY = std::min({v[0].y, v[1].y, v[2].y});
-    const float maxY = std::max({v[0].y, v[1].y, v[2].y});
-    const float minX = std::min({v[0].x, v[1].x, v[2].x});
-    const float maxX = std::max({v[0].x, v[1].x, v[2].x});
-    const int width = _target.width();
     const int height = _target.height();
-    if (maxX < 0 || maxY < 0 || minX > static_cast<float>(width) || minY > static_cast<float>(height)) return false;
-    t.yBegin = CeilToInt(std::max(minY, 0.0f) - 0.5f);
-    t.yEnd = CeilToInt(std::min(maxY, static_cast<float>(height)) - 0.5f);
-    if (t.yBegin >= t.yEnd) return false;
-    // No pixel centre across it either (with a little slack for the rows' own rounding).
-    const int xFirst = std::max(0, CeilToInt(std::max(minX, -1.0f) - 0.5f - 1e-3f));
-    const int xLast = std::min(width - 1, FloorToInt(std::min(maxX, static_cast<float>(width)) - 0.5f + 1e-3f));
-    if (xFirst > xLast) return false;
+    if (ReachesNoPixelCentre(v, _target.width(), height)) return false;
+    t.yBegin = CeilToInt(std::max(std::min({v[0].y, v[1].y, v[2].y}), 0.0f) - 0.5f);
+    t.yEnd = CeilToInt(std::min(std::max({v[0].y, v[1].y, v[2].y}), static_cast<float>(height)) - 0.5f);
 
     // Planar gradients of the biased 1/w and of u/w, v/w.
     const float inv = 1.0f / area;

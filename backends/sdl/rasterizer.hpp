@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 #include "backends/sdl/frame_buffer.hpp"
@@ -28,6 +29,31 @@ struct EdgeCrossing {
     float x0 = 0, y0 = 0, slope = 0;
     float At(float py) const { return x0 + slope * (py - y0); }
 };
+
+// std::ceil and std::floor to an int for values well inside the int range: without SSE4.1
+// both are a call-sized sequence, and rows take them twice each.
+inline int CeilToInt(float x) {
+    const int i = static_cast<int>(x);
+    return i + (static_cast<float>(i) < x ? 1 : 0);
+}
+inline int FloorToInt(float x) {
+    const int i = static_cast<int>(x);
+    return i - (static_cast<float>(i) > x ? 1 : 0);
+}
+
+// True when the triangle's bounds hold no pixel centre of a width x height target (rows
+// counted by centres as the fill does, columns with a little slack for its rounding): such a
+// triangle draws nothing, so it need not be shaded or set up.
+inline bool ReachesNoPixelCentre(const ScreenVertex (&v)[3], int width, int height) {
+    const float minY = std::min({v[0].y, v[1].y, v[2].y}), maxY = std::max({v[0].y, v[1].y, v[2].y});
+    const float minX = std::min({v[0].x, v[1].x, v[2].x}), maxX = std::max({v[0].x, v[1].x, v[2].x});
+    if (!(maxX >= 0 && maxY >= 0 && minX <= static_cast<float>(width) && minY <= static_cast<float>(height))) return true;
+    if (CeilToInt(std::max(minY, 0.0f) - 0.5f) >= CeilToInt(std::min(maxY, static_cast<float>(height)) - 0.5f))
+        return true;
+    const int xFirst = std::max(0, CeilToInt(std::max(minX, -1.0f) - 0.5f - 1e-3f));
+    const int xLast = std::min(width - 1, FloorToInt(std::min(maxX, static_cast<float>(width)) - 0.5f + 1e-3f));
+    return xFirst > xLast;
+}
 
 // A triangle worked out once - its rows, the sides bounding each row, and the planar
 // gradients of depth and texture - so that drawing it band by band repeats none of that.

@@ -244,6 +244,7 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface&
     Surface s = surface;
     if (!textured) s.texture = nullptr;
 
+    const int width = _target->width(), height = _target->height();
     // Every corner moved into the view and projected once.
     const std::size_t count = mesh.vertices.size();
     if (_corners.size() < count) _corners.resize(count);
@@ -267,6 +268,11 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface&
             if (!surface.twoSided) continue;
             n = -n;
         }
+        const bool projected = k[0]->onScreen == Corner::Projected && k[1]->onScreen == Corner::Projected &&
+                               k[2]->onScreen == Corner::Projected;
+        const ScreenVertex sv[3] = {k[0]->screen, k[1]->screen, k[2]->screen};
+        // Most triangles of a far crowd fall between pixel centres.
+        if (projected && ReachesNoPixelCentre(sv, width, height)) continue;
         const float len = glm::length(n);
         if (!(len > 0)) continue;
         n /= len;
@@ -274,11 +280,9 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface&
         const float toViewer = -glm::dot(n, centre) / std::max(glm::length(centre), 1e-6f);
         const float shade = std::min(1.0f, AMBIENT + DIFFUSE * std::max(0.0f, glm::dot(n, _lightView)) +
                                                HEADLIGHT * std::max(0.0f, toViewer));
-        if (k[0]->onScreen == Corner::Projected && k[1]->onScreen == Corner::Projected &&
-            k[2]->onScreen == Corner::Projected) {
+        if (projected) {
             // Wholly in front of the near plane, as nearly every triangle is: nothing to clip.
             if (p[0].z > _view.farPlane && p[1].z > _view.farPlane && p[2].z > _view.farPlane) continue;
-            const ScreenVertex sv[3] = {k[0]->screen, k[1]->screen, k[2]->screen};
             EmitPolygon(sv, 3, s, shade);
         } else if (k[0]->onScreen == Corner::BehindNear || k[1]->onScreen == Corner::BehindNear ||
                    k[2]->onScreen == Corner::BehindNear) {
