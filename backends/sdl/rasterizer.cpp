@@ -151,13 +151,18 @@ bool Rasterizer::Setup(const ScreenVertex (&v)[3], float bias, bool textured, Tr
 }
 
 template <bool Textured, class Fill>
-void Rasterizer::Rows(const TriangleSetup& t, Fill&& fill) {
+void Rasterizer::Rows(const TriangleSetup& setup, Fill&& fill) {
+    // Copied out: the pixel stores could otherwise alias them, and each row would load them again.
+    const TriangleSetup t = setup;
     const int yBegin = std::max(_rowBegin, t.yBegin);
     const int yEnd = std::min(_rowEnd, t.yEnd);
     const int width = _target.width();
+    const float fullWidth = static_cast<float>(width);
+    Pixel* const pixels = _target.pixels();
+    float* const depths = _target.depthRow(0);
     for (int y = yBegin; y < yEnd; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
-        float left = -1.0f, right = static_cast<float>(width);
+        float left = -1.0f, right = fullWidth;
         left = std::max(left, t.lefts[0].At(py));
         left = std::max(left, t.lefts[1].At(py));
         right = std::min(right, t.rights[0].At(py));
@@ -171,8 +176,9 @@ void Rasterizer::Rows(const TriangleSetup& t, Fill&& fill) {
         if (xBegin > xEnd) continue;
         const float dyRow = py - t.y0;
         const float dx = static_cast<float>(xBegin) + 0.5f - t.x0;
-        RowSpan span{_target.row(y) + xBegin, _target.depthRow(y) + xBegin, xEnd - xBegin + 1,
-                     t.z0 + t.zdx * dx + t.zdy * dyRow, t.zdx, 0, 0, 0, 0};
+        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + xBegin;
+        RowSpan span{pixels + first, depths + first, xEnd - xBegin + 1, t.z0 + t.zdx * dx + t.zdy * dyRow, t.zdx,
+                     0, 0, 0, 0};
         if constexpr (Textured) {
             span.uw = t.u0 + t.udx * dx + t.udy * dyRow;
             span.duw = t.udx;

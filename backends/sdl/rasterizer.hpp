@@ -26,7 +26,7 @@ struct DepthMode {
 // end with the smaller y (then x), so that two triangles sharing a side work out the very same
 // crossing and leave neither a gap nor a seam between them.
 struct EdgeCrossing {
-    float x0 = 0, y0 = 0, slope = 0;
+    float x0, y0, slope;
     float At(float py) const { return x0 + slope * (py - y0); }
 };
 
@@ -57,17 +57,18 @@ inline bool ReachesNoPixelCentre(const ScreenVertex (&v)[3], int width, int heig
 
 // A triangle worked out once - its rows, the sides bounding each row, and the planar
 // gradients of depth and texture - so that drawing it band by band repeats none of that.
+// Left unset when made (it is made for every triangle of a frame): Setup fills it in.
 struct TriangleSetup {
-    int yBegin = 0, yEnd = 0;  // rows whose centres it reaches, on the whole target
-    float x0 = 0, y0 = 0;      // the corner the gradients start from
-    float z0 = 0, zdx = 0, zdy = 0;
-    float u0 = 0, udx = 0, udy = 0, v0 = 0, vdx = 0, vdy = 0;  // u/w and v/w (pictures only)
+    int yBegin, yEnd;  // rows whose centres it reaches, on the whole target
+    float x0, y0;      // the corner the gradients start from
+    float z0, zdx, zdy;
+    float u0, udx, udy, v0, vdx, vdy;  // u/w and v/w (pictures only)
     // A row's span runs from the largest left crossing to the smallest right one; a triangle
     // with one side of a kind repeats it.
     EdgeCrossing lefts[2], rights[2];
     // A level side keeps the rows on its side of it.
-    bool level = false;
-    float levelSide = 0, levelY = 0;
+    bool level;
+    float levelSide, levelY;
 };
 
 // Fills triangles into a frame buffer with a depth test, sampling pixel centres so that

@@ -67,10 +67,14 @@ void SceneRenderer::Draw(const World& world, const ViewSetup& view, FrameBuffer&
     _view = view;
     _triangles = 0;
     _commands.clear();
+    // Bands of at most 256 kB of colour and depth, well inside a core's own cache, and a
+    // power of two rows high, so that a row finds its band with a shift.
     constexpr int BAND_BYTES = 256 * 1024;
     const int bytesPerRow = target.width() * static_cast<int>(sizeof(Pixel) + sizeof(float));
-    _bandRows = std::clamp(BAND_BYTES / std::max(bytesPerRow, 1), 8, 256);
-    const std::size_t bandCount = static_cast<std::size_t>((target.height() + _bandRows - 1) / _bandRows);
+    const int bandRows = std::clamp(BAND_BYTES / std::max(bytesPerRow, 1), 8, 256);
+    _bandShift = 3;
+    while ((2 << _bandShift) <= bandRows) ++_bandShift;
+    const std::size_t bandCount = static_cast<std::size_t>(((target.height() - 1) >> _bandShift) + 1);
     if (_bands.size() < bandCount) _bands.resize(bandCount);
     for (std::vector<std::uint32_t>& band : _bands) band.clear();
     _lightView = glm::normalize(glm::mat3(view.view) * glm::normalize(LIGHT_TOWARDS));
@@ -94,27 +98,27 @@ void SceneRenderer::Draw(const World& world, const ViewSetup& view, FrameBuffer&
 
 SceneRenderer::RasterCommand* SceneRenderer::AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3],
                                                          float bias) {
-    TriangleSetup setup;
-    if (!Rasterizer(*_target).Setup(v, bias, kind != RasterCommand::Kind::Fill, setup)) return nullptr;
     const std::size_t index = _commands.size();
-    RasterCommand& c = _commands.emplace_back();
-    c.kind = kind;
-    c.triangle = setup;
-    Bin(index, setup.yBegin, setup.yEnd - 1);
+    RasterCommand& c = _commands.emplace_back(kind);
+    if (!Rasterizer(*_target).Setup(v, bias, kind != RasterCommand::Kind::Fill, c.triangle)) {
+        _commands.pop_back();
+        return nullptr;
+    }
+    Bin(index, c.triangle.yBegin, c.triangle.yEnd - 1);
     return &c;
 }
 
 void SceneRenderer::Bin(std::size_t command, int firstRow, int lastRow) {
-    const int first = firstRow / _bandRows, last = lastRow / _bandRows;
+    const int first = firstRow >> _bandShift, last = lastRow >> _bandShift;
     for (int b = first; b <= last; ++b) _bands[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(command));
 }
 
-// Bands of about 256 kB of colour and depth: well inside a core's own cache.
 void SceneRenderer::DrawBands(const Color* background) {
     FrameBuffer& target = *_target;
     Rasterizer raster(target);
-    for (int begin = 0, band = 0; begin < target.height(); begin += _bandRows, ++band) {
-        const int end = std::min(target.height(), begin + _bandRows);
+    const int bandRows = 1 << _bandShift;
+    for (int begin = 0, band = 0; begin < target.height(); begin += bandRows, ++band) {
+        const int end = std::min(target.height(), begin + bandRows);
         if (background) target.FillRows(*background, begin, end);
         target.ClearDepthRows(begin, end);
         raster.SetRows(begin, end);
@@ -505,8 +509,7 @@ void SceneRenderer::DrawParticles(const World& world) {
             int first, last;
             if (alpha == 0 || !Rasterizer(*_target).DiscRows(sv.x, sv.y, radius, first, last)) continue;
             Bin(_commands.size(), first, last);
-            RasterCommand& c = _commands.emplace_back();
-            c.kind = RasterCommand::Kind::Disc;
+            RasterCommand& c = _commands.emplace_back(RasterCommand::Kind::Disc);
             c.discX = sv.x;
             c.discY = sv.y;
             c.discRadius = radius;

@@ -59,15 +59,17 @@ private:
     // drawn (colour and depth) stay in the cache, each band going through only its own.
     struct RasterCommand {
         enum class Kind : std::uint8_t { Fill, Mask, Image, Disc };
-        Kind kind = Kind::Fill;
-        Pixel color = 0;
-        std::uint32_t alpha = 0;
+        // Made for every triangle of a frame: only what each kind reads gets set.
+        explicit RasterCommand(Kind k) : kind(k) {}
+        Kind kind;
+        Pixel color;
+        std::uint32_t alpha;
         DepthMode depth;
-        const AlphaMask* mask = nullptr;
-        const RgbaImage* image = nullptr;
+        const AlphaMask* mask;
+        const RgbaImage* image;
         Color tint;
         TriangleSetup triangle;
-        float discX = 0, discY = 0, discRadius = 0, discInvW = 0;
+        float discX, discY, discRadius, discInvW;
     };
     // A mesh corner in the view, and on the screen when it is in front of the near plane.
     struct Corner {
@@ -114,7 +116,7 @@ private:
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<RasterCommand> _commands;
     std::vector<Corner> _corners;  // the mesh being drawn; kept between frames
-    int _bandRows = 1;
+    int _bandShift = 0;  // a band is 1 << _bandShift rows
     std::vector<std::vector<std::uint32_t>> _bands;  // per band, its commands in order; never shrunk
     std::size_t _triangles = 0;
 };
