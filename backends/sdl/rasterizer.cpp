@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -32,53 +30,65 @@ Pixel Modulate(Pixel texel, const Color& tint) {
 #define PIXEL_LOOP_CLONES
 #endif
 
-// An opaque colour where the span is nearer than what is there, writing its depth. Written
-// with masks, which the vectoriser takes where it refuses the plain select.
-PIXEL_LOOP_CLONES void FillOpaqueSpan(Pixel* pixels, float* depth, int count, float z0, float dz, Pixel color) {
-    for (int i = 0; i < count; ++i) {
-        const float z = z0 + dz * static_cast<float>(i);
-        const float d = depth[i];
-        const Pixel keep = z >= d ? 0u : ~0u;
-        pixels[i] = (pixels[i] & keep) | (color & ~keep);
-        depth[i] = z >= d ? z : d;
+// The span of each row of a triangle within rows [yBegin, yEnd) of a target `width` wide:
+// `span(y, xBegin, count, z)` with z the depth at its first pixel. Inlined into each of its
+// users, so that a vector build of one of them takes the rows with it.
+template <class Span>
+__attribute__((always_inline)) inline void WalkRows(const TriangleSetup& t, int yBegin, int yEnd, int width,
+                                                    Span&& span) {
+    const float fullWidth = static_cast<float>(width);
+    for (int y = yBegin; y < yEnd; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        float left = -1.0f, right = fullWidth;
+        left = std::max(left, t.lefts[0].At(py));
+        left = std::max(left, t.lefts[1].At(py));
+        right = std::min(right, t.rights[0].At(py));
+        right = std::min(right, t.rights[1].At(py));
+        bool inside = left <= right;
+        if (t.level) inside = inside && t.levelSide * (py - t.levelY) >= 0;
+        if (!inside) continue;
+        // Both now lie in [-1, width].
+        const int xBegin = std::max(0, CeilToInt(left - 0.5f));
+        const int xEnd = std::min(width - 1, FloorToInt(right - 0.5f));
+        if (xBegin > xEnd) continue;
+        span(y, py, xBegin, xEnd - xBegin + 1);
     }
 }
 
-// Most spans of a busy scene are a few pixels, with depth tests passing and failing in no
-// order a branch could guess: those take four pixels a step without branching, skipping the
-// call and the set-up of the long loop. The lanes past the span's end write back what they
-// read (the frame buffer has room for them after its last row).
-constexpr int SHORT_SPAN = 16;
-#if defined(__SSE2__)
-inline void FillOpaqueShort(Pixel* pixels, float* depth, int count, float z0, float dz, Pixel color) {
-    const __m128 lanes = _mm_set_ps(3, 2, 1, 0);
-    const __m128i laneIndex = _mm_set_epi32(3, 2, 1, 0);
-    const __m128i end = _mm_set1_epi32(count);
-    const __m128i fill = _mm_set1_epi32(static_cast<int>(color));
-    const __m128 start = _mm_set1_ps(z0), step = _mm_set1_ps(dz);
-    for (int i = 0; i < count; i += 4) {
-        const __m128 z = _mm_add_ps(start, _mm_mul_ps(step, _mm_add_ps(_mm_set1_ps(static_cast<float>(i)), lanes)));
-        const __m128 live = _mm_castsi128_ps(_mm_cmplt_epi32(_mm_add_epi32(_mm_set1_epi32(i), laneIndex), end));
-        const __m128 d = _mm_loadu_ps(depth + i);
-        const __m128 pass = _mm_and_ps(_mm_cmpge_ps(z, d), live);
-        const __m128i passBits = _mm_castps_si128(pass);
-        auto* p = reinterpret_cast<__m128i*>(pixels + i);
-        const __m128i old = _mm_loadu_si128(p);
-        _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(passBits, fill), _mm_andnot_si128(passBits, old)));
-        _mm_storeu_ps(depth + i, _mm_or_ps(_mm_and_ps(pass, z), _mm_andnot_ps(pass, d)));
-    }
+// An opaque colour where the triangle is nearer than what is there, writing its depth: eight
+// pixels a step with AVX2, else two steps of four, with no branch on a depth test (in a crowd
+// they pass and fail in no order a branch could guess). Most spans of a busy scene are a few
+// pixels, so each is one step; the lanes past its end write back what they read (the frame
+// buffer has room for them after its last row).
+typedef float Floats8 __attribute__((vector_size(32)));
+typedef int Ints8 __attribute__((vector_size(32)));
+PIXEL_LOOP_CLONES void FillOpaqueRows(const TriangleSetup& setup, Pixel* pixels, float* depths, int width, int yBegin,
+                                      int yEnd, Pixel color) {
+    const TriangleSetup t = setup;
+    const Floats8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
+    const Ints8 laneIndex = {0, 1, 2, 3, 4, 5, 6, 7};
+    const Ints8 fill = Ints8{} + static_cast<int>(color);
+    WalkRows(t, yBegin, yEnd, width, [&](int y, float py, int xBegin, int count) {
+        const float dx = static_cast<float>(xBegin) + 0.5f - t.x0;
+        const float z0 = t.z0 + t.zdx * dx + t.zdy * (py - t.y0);
+        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + xBegin;
+        Pixel* p = pixels + first;
+        float* d = depths + first;
+        for (int i = 0; i < count; i += 8) {
+            const Floats8 z = z0 + t.zdx * (static_cast<float>(i) + lanes);
+            const Ints8 live = (i + laneIndex) < count;
+            Floats8 there;
+            Ints8 old;
+            std::memcpy(&there, d + i, sizeof there);
+            std::memcpy(&old, p + i, sizeof old);
+            const Ints8 pass = (z >= there) & live;
+            const Ints8 colours = (fill & pass) | (old & ~pass);
+            const Floats8 nearest = pass ? z : there;
+            std::memcpy(p + i, &colours, sizeof colours);
+            std::memcpy(d + i, &nearest, sizeof nearest);
+        }
+    });
 }
-#else
-inline void FillOpaqueShort(Pixel* pixels, float* depth, int count, float z0, float dz, Pixel color) {
-    for (int i = 0; i < count; ++i) {
-        const float z = z0 + dz * static_cast<float>(i);
-        const float d = depth[i];
-        const Pixel keep = z >= d ? 0u : ~0u;
-        pixels[i] = (pixels[i] & keep) | (color & ~keep);
-        depth[i] = z >= d ? z : d;
-    }
-}
-#endif
 
 // A see-through colour (alpha 1..254) where the span is nearer, leaving the depth as it is:
 // BlendPixel's arithmetic, worked for every pixel and kept where the depth test passes.
@@ -154,31 +164,15 @@ template <bool Textured, class Fill>
 void Rasterizer::Rows(const TriangleSetup& setup, Fill&& fill) {
     // Copied out: the pixel stores could otherwise alias them, and each row would load them again.
     const TriangleSetup t = setup;
-    const int yBegin = std::max(_rowBegin, t.yBegin);
-    const int yEnd = std::min(_rowEnd, t.yEnd);
     const int width = _target.width();
-    const float fullWidth = static_cast<float>(width);
     Pixel* const pixels = _target.pixels();
     float* const depths = _target.depthRow(0);
-    for (int y = yBegin; y < yEnd; ++y) {
-        const float py = static_cast<float>(y) + 0.5f;
-        float left = -1.0f, right = fullWidth;
-        left = std::max(left, t.lefts[0].At(py));
-        left = std::max(left, t.lefts[1].At(py));
-        right = std::min(right, t.rights[0].At(py));
-        right = std::min(right, t.rights[1].At(py));
-        bool inside = left <= right;
-        if (t.level) inside = inside && t.levelSide * (py - t.levelY) >= 0;
-        if (!inside) continue;
-        // Both now lie in [-1, width].
-        const int xBegin = std::max(0, CeilToInt(left - 0.5f));
-        const int xEnd = std::min(width - 1, FloorToInt(right - 0.5f));
-        if (xBegin > xEnd) continue;
+    WalkRows(t, std::max(_rowBegin, t.yBegin), std::min(_rowEnd, t.yEnd), width, [&](int y, float py, int xBegin,
+                                                                                       int count) {
         const float dyRow = py - t.y0;
         const float dx = static_cast<float>(xBegin) + 0.5f - t.x0;
         const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + xBegin;
-        RowSpan span{pixels + first, depths + first, xEnd - xBegin + 1, t.z0 + t.zdx * dx + t.zdy * dyRow, t.zdx,
-                     0, 0, 0, 0};
+        RowSpan span{pixels + first, depths + first, count, t.z0 + t.zdx * dx + t.zdy * dyRow, t.zdx, 0, 0, 0, 0};
         if constexpr (Textured) {
             span.uw = t.u0 + t.udx * dx + t.udy * dyRow;
             span.duw = t.udx;
@@ -186,7 +180,7 @@ void Rasterizer::Rows(const TriangleSetup& setup, Fill&& fill) {
             span.dvw = t.vdx;
         }
         fill(span);
-    }
+    });
 }
 
 void Rasterizer::FillTriangle(const ScreenVertex (&v)[3], Pixel color, std::uint32_t alpha, DepthMode mode) {
@@ -198,10 +192,8 @@ void Rasterizer::FillTriangle(const TriangleSetup& t, Pixel color, std::uint32_t
     if (alpha == 0) return;
     if (alpha >= 255 && mode.test && mode.write) {
         // The common case.
-        Rows<false>(t, [color](const RowSpan& s) {
-            if (s.count < SHORT_SPAN) FillOpaqueShort(s.pixels, s.depth, s.count, s.z, s.dz, color);
-            else FillOpaqueSpan(s.pixels, s.depth, s.count, s.z, s.dz, color);
-        });
+        FillOpaqueRows(t, _target.pixels(), _target.depthRow(0), _target.width(), std::max(_rowBegin, t.yBegin),
+                       std::min(_rowEnd, t.yEnd), color);
         return;
     }
     if (alpha < 255 && mode.test && !mode.write) {
