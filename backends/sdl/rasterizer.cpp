@@ -31,7 +31,7 @@ Pixel Modulate(Pixel texel, const Color& tint) {
 #endif
 
 // The span of each row of a triangle within rows [yBegin, yEnd) of a target `width` wide:
-// `span(y, xBegin, count, z)` with z the depth at its first pixel. Inlined into each of its
+// `span(y, py, xBegin, count)`, py being the row's centre line. Inlined into each of its
 // users, so that a vector build of one of them takes the rows with it.
 template <class Span>
 __attribute__((always_inline)) inline void WalkRows(const TriangleSetup& t, int yBegin, int yEnd, int width,
