@@ -58,6 +58,7 @@ FontCache::FontCache(FontCache&& other) noexcept
       _boldFile(std::move(other._boldFile)),
       _fonts(std::move(other._fonts)),
       _strings(std::move(other._strings)),
+      _widths(std::move(other._widths)),
       _frame(other._frame) {
     other._fonts.clear();
 }
@@ -107,11 +108,21 @@ FontCache::Face FontCache::Metrics(int pixelSize, bool bold, bool italic) {
 
 int FontCache::Width(std::string_view text, int pixelSize, bool bold, bool italic) {
     if (text.empty()) return 0;
+    // Kept like the drawn strings: measuring shapes the text again, with allocations, and a
+    // frame measures each of its 3D texts.
+    _key.assign(text);
+    _key += '\x1f';
+    _key += std::to_string(std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE) * 4 + Style(bold, italic));
+    if (auto it = _widths.find(_key); it != _widths.end()) {
+        it->second.lastUsed = _frame;
+        return it->second.width;
+    }
     TTF_Font* font = Font(pixelSize, bold, italic);
     if (!font) return 0;
     _text.assign(text);  // the library wants a terminated string
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, _text.c_str(), &w, &h) != 0) return 0;
+    _widths.emplace(_key, CachedWidth{w, _frame});
     return w;
 }
 
@@ -156,6 +167,11 @@ const AlphaMask* FontCache::Render(std::string_view text, int pixelSize, bool bo
 
 void FontCache::EndFrame() {
     ++_frame;
+    if (_widths.size() > MAX_CACHED_STRINGS) {
+        std::erase_if(_widths, [this](const auto& entry) { return entry.second.lastUsed + KEEP_FRAMES < _frame; });
+        if (_widths.size() > MAX_CACHED_STRINGS * 2)
+            std::erase_if(_widths, [this](const auto& entry) { return entry.second.lastUsed + 1 < _frame; });
+    }
     if (_strings.size() <= MAX_CACHED_STRINGS) return;
     std::erase_if(_strings, [this](const auto& entry) { return entry.second.lastUsed + KEEP_FRAMES < _frame; });
     // A frame that draws more strings than the cache holds keeps only its own.

@@ -63,12 +63,18 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    struct CachedWidth {
+        int width;
+        std::uint64_t lastUsed;
+    };
+
     TTF_Font* Font(int pixelSize, bool bold, bool italic);
     void CloseAll();
 
     std::string _regularFile, _boldFile;
     std::list<OpenFont> _fonts;  // most recently used first
     std::unordered_map<std::string, CachedString> _strings;
+    std::unordered_map<std::string, CachedWidth> _widths;
     std::uint64_t _frame = 0;
     std::string _key;  // scratch
     std::string _text;  // scratch

@@ -78,6 +78,10 @@ public:
     void FillRows(const Color& c, int begin, int end);
     void ClearDepthRows(int begin, int end);
 
+    // Pixels (and depths) after the last row that vector loops may read and write back
+    // unchanged; never part of the picture.
+    static constexpr int SPARE = 8;
+
 private:
     int _width = 0;
     int _height = 0;

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
 
-// One side of a triangle as the rows meet it: where a row's centre line crosses it, from its
-// end with the smaller y (then x), so that two triangles sharing a side work out the very same
-// crossing and leave neither a gap nor a seam between them.
-struct Crossing {
-    float x0, y0, slope;
-    float At(float py) const { return x0 + slope * (py - y0); }
-};
-Crossing CrossingOf(const ScreenVertex& a, const ScreenVertex& b) {
+EdgeCrossing CrossingOf(const ScreenVertex& a, const ScreenVertex& b) {
     const bool aFirst = a.y < b.y || (a.y == b.y && a.x < b.x);
     const ScreenVertex& p = aFirst ? a : b;
     const ScreenVertex& q = aFirst ? b : a;
@@ -36,16 +30,64 @@ Pixel Modulate(Pixel texel, const Color& tint) {
 #define PIXEL_LOOP_CLONES
 #endif
 
-// An opaque colour where the span is nearer than what is there, writing its depth. Written
-// with masks, which the vectoriser takes where it refuses the plain select.
-PIXEL_LOOP_CLONES void FillOpaqueSpan(Pixel* pixels, float* depth, int count, float z0, float dz, Pixel color) {
-    for (int i = 0; i < count; ++i) {
-        const float z = z0 + dz * static_cast<float>(i);
-        const float d = depth[i];
-        const Pixel keep = z >= d ? 0u : ~0u;
-        pixels[i] = (pixels[i] & keep) | (color & ~keep);
-        depth[i] = z >= d ? z : d;
+// The span of each row of a triangle within rows [yBegin, yEnd) of a target `width` wide:
+// `span(y, py, xBegin, count)`, py being the row's centre line. Inlined into each of its
+// users, so that a vector build of one of them takes the rows with it.
+template <class Span>
+__attribute__((always_inline)) inline void WalkRows(const TriangleSetup& t, int yBegin, int yEnd, int width,
+                                                    Span&& span) {
+    const float fullWidth = static_cast<float>(width);
+    for (int y = yBegin; y < yEnd; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        float left = -1.0f, right = fullWidth;
+        left = std::max(left, t.lefts[0].At(py));
+        left = std::max(left, t.lefts[1].At(py));
+        right = std::min(right, t.rights[0].At(py));
+        right = std::min(right, t.rights[1].At(py));
+        bool inside = left <= right;
+        if (t.level) inside = inside && t.levelSide * (py - t.levelY) >= 0;
+        if (!inside) continue;
+        // Both now lie in [-1, width].
+        const int xBegin = std::max(0, CeilToInt(left - 0.5f));
+        const int xEnd = std::min(width - 1, FloorToInt(right - 0.5f));
+        if (xBegin > xEnd) continue;
+        span(y, py, xBegin, xEnd - xBegin + 1);
     }
+}
+
+// An opaque colour where the triangle is nearer than what is there, writing its depth: eight
+// pixels a step with AVX2, else two steps of four, with no branch on a depth test (in a crowd
+// they pass and fail in no order a branch could guess). Most spans of a busy scene are a few
+// pixels, so each is one step; the lanes past its end write back what they read (the frame
+// buffer has room for them after its last row).
+typedef float Floats8 __attribute__((vector_size(32)));
+typedef int Ints8 __attribute__((vector_size(32)));
+PIXEL_LOOP_CLONES void FillOpaqueRows(const TriangleSetup& setup, Pixel* pixels, float* depths, int width, int yBegin,
+                                      int yEnd, Pixel color) {
+    const TriangleSetup t = setup;
+    const Floats8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
+    const Ints8 laneIndex = {0, 1, 2, 3, 4, 5, 6, 7};
+    const Ints8 fill = Ints8{} + static_cast<int>(color);
+    WalkRows(t, yBegin, yEnd, width, [&](int y, float py, int xBegin, int count) {
+        const float dx = static_cast<float>(xBegin) + 0.5f - t.x0;
+        const float z0 = t.z0 + t.zdx * dx + t.zdy * (py - t.y0);
+        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + xBegin;
+        Pixel* p = pixels + first;
+        float* d = depths + first;
+        for (int i = 0; i < count; i += 8) {
+            const Floats8 z = z0 + t.zdx * (static_cast<float>(i) + lanes);
+            const Ints8 live = (i + laneIndex) < count;
+            Floats8 there;
+            Ints8 old;
+            std::memcpy(&there, d + i, sizeof there);
+            std::memcpy(&old, p + i, sizeof old);
+            const Ints8 pass = (z >= there) & live;
+            const Ints8 colours = (fill & pass) | (old & ~pass);
+            const Floats8 nearest = pass ? z : there;
+            std::memcpy(p + i, &colours, sizeof colours);
+            std::memcpy(d + i, &nearest, sizeof nearest);
+        }
+    });
 }
 
 // A see-through colour (alpha 1..254) where the span is nearer, leaving the depth as it is:
@@ -67,21 +109,14 @@ PIXEL_LOOP_CLONES void BlendTestedSpan(Pixel* pixels, const float* depth, int co
 
 }  // namespace
 
-template <class Fill>
-void Rasterizer::Raster(const ScreenVertex (&v)[3], float bias, Fill&& fill) {
+bool Rasterizer::Setup(const ScreenVertex (&v)[3], float bias, bool textured, TriangleSetup& t) const {
     const float x0 = v[0].x, y0 = v[0].y;
     const float area = (v[1].x - x0) * (v[2].y - y0) - (v[2].x - x0) * (v[1].y - y0);
-    if (!(std::fabs(area) > 1e-8f) || !std::isfinite(area)) return;
-    const float minY = std::min({v[0].y, v[1].y, v[2].y});
-    const float maxY = std::max({v[0].y, v[1].y, v[2].y});
-    const float minX = std::min({v[0].x, v[1].x, v[2].x});
-    const float maxX = std::max({v[0].x, v[1].x, v[2].x});
-    const int width = _target.width();
+    if (!(std::fabs(area) > 1e-8f) || !std::isfinite(area)) return false;
     const int height = _target.height();
-    if (maxX < 0 || maxY < 0 || minX > static_cast<float>(width) || minY > static_cast<float>(height)) return;
-    const int yBegin = std::max(_rowBegin, static_cast<int>(std::ceil(std::max(minY, 0.0f) - 0.5f)));
-    const int yEnd = std::min(_rowEnd, static_cast<int>(std::ceil(std::min(maxY, static_cast<float>(height)) - 0.5f)));
-    if (yBegin >= yEnd) return;
+    if (ReachesNoPixelCentre(v, _target.width(), height)) return false;
+    t.yBegin = CeilToInt(std::max(std::min({v[0].y, v[1].y, v[2].y}), 0.0f) - 0.5f);
+    t.yEnd = CeilToInt(std::min(std::max({v[0].y, v[1].y, v[2].y}), static_cast<float>(height)) - 0.5f);
 
     // Planar gradients of the biased 1/w and of u/w, v/w.
     const float inv = 1.0f / area;
@@ -90,64 +125,85 @@ void Rasterizer::Raster(const ScreenVertex (&v)[3], float bias, Fill&& fill) {
         ddy = ((a2 - a0) * (v[1].x - x0) - (a1 - a0) * (v[2].x - x0)) * inv;
     };
     const float k = 1.0f + bias;
-    float zdx, zdy, udx, udy, vdx, vdy;
-    gradients(v[0].invW * k, v[1].invW * k, v[2].invW * k, zdx, zdy);
-    gradients(v[0].u * v[0].invW, v[1].u * v[1].invW, v[2].u * v[2].invW, udx, udy);
-    gradients(v[0].v * v[0].invW, v[1].v * v[1].invW, v[2].v * v[2].invW, vdx, vdy);
-    const float z0 = v[0].invW * k, u0 = v[0].u * v[0].invW, vv0 = v[0].v * v[0].invW;
+    t.x0 = x0;
+    t.y0 = y0;
+    gradients(v[0].invW * k, v[1].invW * k, v[2].invW * k, t.zdx, t.zdy);
+    t.z0 = v[0].invW * k;
+    if (textured) {
+        gradients(v[0].u * v[0].invW, v[1].u * v[1].invW, v[2].u * v[2].invW, t.udx, t.udy);
+        gradients(v[0].v * v[0].invW, v[1].v * v[1].invW, v[2].v * v[2].invW, t.vdx, t.vdy);
+        t.u0 = v[0].u * v[0].invW;
+        t.v0 = v[0].v * v[0].invW;
+    }
     const float s = area > 0 ? 1.0f : -1.0f;
 
     // Inside a side when s * ((b - a) x (p - a)) >= 0: a side going down the rows bounds the
     // span on the right, one going up on the left, and a level one keeps the rows on its side.
-    Crossing lefts[3], rights[3];
     int leftCount = 0, rightCount = 0;
-    float levelSide[3], levelY[3];
-    int levelCount = 0;
+    t.level = false;
     for (int e = 0; e < 3; ++e) {
         const ScreenVertex& a = v[e];
         const ScreenVertex& b = v[(e + 1) % 3];
         const float d = s * (b.y - a.y);
-        if (d > 0) rights[rightCount++] = CrossingOf(a, b);
-        else if (d < 0) lefts[leftCount++] = CrossingOf(a, b);
+        if (d > 0) t.rights[rightCount++] = CrossingOf(a, b);
+        else if (d < 0) t.lefts[leftCount++] = CrossingOf(a, b);
         else {
-            levelSide[levelCount] = s * (b.x - a.x);
-            levelY[levelCount++] = a.y;
+            // Two level sides make a flat triangle, which has no area.
+            t.level = true;
+            t.levelSide = s * (b.x - a.x);
+            t.levelY = a.y;
         }
     }
+    if (leftCount == 0 || rightCount == 0) return false;
+    if (leftCount == 1) t.lefts[1] = t.lefts[0];
+    if (rightCount == 1) t.rights[1] = t.rights[0];
+    return true;
+}
 
-    for (int y = yBegin; y < yEnd; ++y) {
-        const float py = static_cast<float>(y) + 0.5f;
-        float left = -1.0f, right = static_cast<float>(width);
-        for (int e = 0; e < leftCount; ++e) left = std::max(left, lefts[e].At(py));
-        for (int e = 0; e < rightCount; ++e) right = std::min(right, rights[e].At(py));
-        bool inside = left <= right;
-        for (int e = 0; e < levelCount; ++e) inside = inside && levelSide[e] * (py - levelY[e]) >= 0;
-        if (!inside) continue;
-        const int xBegin = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
-        const int xEnd = std::min(width - 1, static_cast<int>(std::floor(right - 0.5f)));
-        if (xBegin > xEnd) continue;
-        const float dyRow = py - y0;
-        const float dx = static_cast<float>(xBegin) + 0.5f - x0;
-        fill(RowSpan{_target.row(y) + xBegin, _target.depthRow(y) + xBegin, xEnd - xBegin + 1,
-                     z0 + zdx * dx + zdy * dyRow, zdx, u0 + udx * dx + udy * dyRow, udx, vv0 + vdx * dx + vdy * dyRow,
-                     vdx});
-    }
+template <bool Textured, class Fill>
+void Rasterizer::Rows(const TriangleSetup& setup, Fill&& fill) {
+    // Copied out: the pixel stores could otherwise alias them, and each row would load them again.
+    const TriangleSetup t = setup;
+    const int width = _target.width();
+    Pixel* const pixels = _target.pixels();
+    float* const depths = _target.depthRow(0);
+    WalkRows(t, std::max(_rowBegin, t.yBegin), std::min(_rowEnd, t.yEnd), width, [&](int y, float py, int xBegin,
+                                                                                       int count) {
+        const float dyRow = py - t.y0;
+        const float dx = static_cast<float>(xBegin) + 0.5f - t.x0;
+        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + xBegin;
+        RowSpan span{pixels + first, depths + first, count, t.z0 + t.zdx * dx + t.zdy * dyRow, t.zdx, 0, 0, 0, 0};
+        if constexpr (Textured) {
+            span.uw = t.u0 + t.udx * dx + t.udy * dyRow;
+            span.duw = t.udx;
+            span.vw = t.v0 + t.vdx * dx + t.vdy * dyRow;
+            span.dvw = t.vdx;
+        }
+        fill(span);
+    });
 }
 
 void Rasterizer::FillTriangle(const ScreenVertex (&v)[3], Pixel color, std::uint32_t alpha, DepthMode mode) {
+    TriangleSetup t;
+    if (alpha != 0 && Setup(v, mode.bias, false, t)) FillTriangle(t, color, alpha, mode);
+}
+
+void Rasterizer::FillTriangle(const TriangleSetup& t, Pixel color, std::uint32_t alpha, DepthMode mode) {
     if (alpha == 0) return;
     if (alpha >= 255 && mode.test && mode.write) {
         // The common case.
-        Raster(v, mode.bias, [color](const RowSpan& s) { FillOpaqueSpan(s.pixels, s.depth, s.count, s.z, s.dz, color); });
+        FillOpaqueRows(t, _target.pixels(), _target.depthRow(0), _target.width(), std::max(_rowBegin, t.yBegin),
+                       std::min(_rowEnd, t.yEnd), color);
         return;
     }
     if (alpha < 255 && mode.test && !mode.write) {
         // See-through shapes, which never write depth.
-        Raster(v, mode.bias,
-               [color, alpha](const RowSpan& s) { BlendTestedSpan(s.pixels, s.depth, s.count, s.z, s.dz, color, alpha); });
+        Rows<false>(t, [color, alpha](const RowSpan& s) {
+            BlendTestedSpan(s.pixels, s.depth, s.count, s.z, s.dz, color, alpha);
+        });
         return;
     }
-    Raster(v, mode.bias, [&](const RowSpan& s) {
+    Rows<false>(t, [&](const RowSpan& s) {
         for (int i = 0; i < s.count; ++i) {
             const float z = s.z + s.dz * static_cast<float>(i);
             if (mode.test && z < s.depth[i]) continue;
@@ -159,10 +215,16 @@ void Rasterizer::FillTriangle(const ScreenVertex (&v)[3], Pixel color, std::uint
 
 void Rasterizer::MaskTriangle(const ScreenVertex (&v)[3], const AlphaMask& mask, Pixel color, std::uint32_t alpha,
                               DepthMode mode) {
+    TriangleSetup t;
+    if (alpha != 0 && !mask.empty() && Setup(v, mode.bias, true, t)) MaskTriangle(t, mask, color, alpha, mode);
+}
+
+void Rasterizer::MaskTriangle(const TriangleSetup& t, const AlphaMask& mask, Pixel color, std::uint32_t alpha,
+                              DepthMode mode) {
     if (alpha == 0 || mask.empty()) return;
     const float mw = static_cast<float>(mask.width), mh = static_cast<float>(mask.height);
     const float unbias = 1.0f / (1.0f + mode.bias);
-    Raster(v, mode.bias, [&](const RowSpan& s) {
+    Rows<true>(t, [&](const RowSpan& s) {
         for (int i = 0; i < s.count; ++i) {
             const float z = s.z + s.dz * static_cast<float>(i);
             if (mode.test && z < s.depth[i]) continue;
@@ -178,9 +240,15 @@ void Rasterizer::MaskTriangle(const ScreenVertex (&v)[3], const AlphaMask& mask,
 
 void Rasterizer::ImageTriangle(const ScreenVertex (&v)[3], const RgbaImage& image, const Color& tint,
                                std::uint32_t alpha, DepthMode mode) {
+    TriangleSetup t;
+    if (alpha != 0 && !image.empty() && Setup(v, mode.bias, true, t)) ImageTriangle(t, image, tint, alpha, mode);
+}
+
+void Rasterizer::ImageTriangle(const TriangleSetup& t, const RgbaImage& image, const Color& tint,
+                               std::uint32_t alpha, DepthMode mode) {
     if (alpha == 0 || image.empty()) return;
     const float unbias = 1.0f / (1.0f + mode.bias);
-    Raster(v, mode.bias, [&](const RowSpan& s) {
+    Rows<true>(t, [&](const RowSpan& s) {
         for (int i = 0; i < s.count; ++i) {
             const float z = s.z + s.dz * static_cast<float>(i);
             if (mode.test && z < s.depth[i]) continue;
@@ -193,6 +261,15 @@ void Rasterizer::ImageTriangle(const ScreenVertex (&v)[3], const RgbaImage& imag
             if (mode.write) s.depth[i] = z;
         }
     });
+}
+
+bool Rasterizer::DiscRows(float cx, float cy, float radius, int& first, int& last) const {
+    if (!(radius > 0) || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius)) return false;
+    const float w = static_cast<float>(_target.width()), h = static_cast<float>(_target.height());
+    if (cx + radius < 0 || cy + radius < 0 || cx - radius > w || cy - radius > h) return false;
+    first = std::max(0, static_cast<int>(std::floor(std::max(cy - radius, 0.0f))));
+    last = std::min(_target.height() - 1, static_cast<int>(std::ceil(std::min(cy + radius, h - 1))));
+    return first <= last;
 }
 
 void Rasterizer::FillDisc(float cx, float cy, float radius, float invW, Pixel color, std::uint32_t alpha,

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 #include "backends/sdl/frame_buffer.hpp"
@@ -21,6 +22,55 @@ struct DepthMode {
     float bias = 0;
 };
 
+// One side of a triangle as the rows meet it: where a row's centre line crosses it, from its
+// end with the smaller y (then x), so that two triangles sharing a side work out the very same
+// crossing and leave neither a gap nor a seam between them.
+struct EdgeCrossing {
+    float x0, y0, slope;
+    float At(float py) const { return x0 + slope * (py - y0); }
+};
+
+// std::ceil and std::floor to an int for values well inside the int range: without SSE4.1
+// both are a call-sized sequence, and rows take them twice each.
+inline int CeilToInt(float x) {
+    const int i = static_cast<int>(x);
+    return i + (static_cast<float>(i) < x ? 1 : 0);
+}
+inline int FloorToInt(float x) {
+    const int i = static_cast<int>(x);
+    return i - (static_cast<float>(i) > x ? 1 : 0);
+}
+
+// True when the triangle's bounds hold no pixel centre of a width x height target (rows
+// counted by centres as the fill does, columns with a little slack for its rounding): such a
+// triangle draws nothing, so it need not be shaded or set up.
+inline bool ReachesNoPixelCentre(const ScreenVertex (&v)[3], int width, int height) {
+    const float minY = std::min({v[0].y, v[1].y, v[2].y}), maxY = std::max({v[0].y, v[1].y, v[2].y});
+    const float minX = std::min({v[0].x, v[1].x, v[2].x}), maxX = std::max({v[0].x, v[1].x, v[2].x});
+    if (!(maxX >= 0 && maxY >= 0 && minX <= static_cast<float>(width) && minY <= static_cast<float>(height))) return true;
+    if (CeilToInt(std::max(minY, 0.0f) - 0.5f) >= CeilToInt(std::min(maxY, static_cast<float>(height)) - 0.5f))
+        return true;
+    const int xFirst = std::max(0, CeilToInt(std::max(minX, -1.0f) - 0.5f - 1e-3f));
+    const int xLast = std::min(width - 1, FloorToInt(std::min(maxX, static_cast<float>(width)) - 0.5f + 1e-3f));
+    return xFirst > xLast;
+}
+
+// A triangle worked out once - its rows, the sides bounding each row, and the planar
+// gradients of depth and texture - so that drawing it band by band repeats none of that.
+// Left unset when made (it is made for every triangle of a frame): Setup fills it in.
+struct TriangleSetup {
+    int yBegin, yEnd;  // rows whose centres it reaches, on the whole target
+    float x0, y0;      // the corner the gradients start from
+    float z0, zdx, zdy;
+    float u0, udx, udy, v0, vdx, vdy;  // u/w and v/w (pictures only)
+    // A row's span runs from the largest left crossing to the smallest right one; a triangle
+    // with one side of a kind repeats it.
+    EdgeCrossing lefts[2], rights[2];
+    // A level side keeps the rows on its side of it.
+    bool level;
+    float levelSide, levelY;
+};
+
 // Fills triangles into a frame buffer with a depth test, sampling pixel centres so that
 // triangles sharing an edge leave no gap. Both windings are drawn: culling is the caller's.
 class Rasterizer {
@@ -33,16 +83,28 @@ public:
         _rowEnd = end;
     }
 
+    // Works a triangle out for the whole target; false when it covers no pixel centre (too
+    // small, off the target, or flat), so that nothing needs to be drawn. `textured` adds the
+    // texture gradients.
+    bool Setup(const ScreenVertex (&v)[3], float bias, bool textured, TriangleSetup& out) const;
+
     // One colour; `alpha` below 255 blends it over what is there.
     void FillTriangle(const ScreenVertex (&v)[3], Pixel color, std::uint32_t alpha, DepthMode mode);
+    void FillTriangle(const TriangleSetup& t, Pixel color, std::uint32_t alpha, DepthMode mode);
     // Text coverage tinted by `color` (u, v in [0, 1] over the mask, v = 0 at its top row).
     void MaskTriangle(const ScreenVertex (&v)[3], const AlphaMask& mask, Pixel color, std::uint32_t alpha,
+                      DepthMode mode);
+    void MaskTriangle(const TriangleSetup& t, const AlphaMask& mask, Pixel color, std::uint32_t alpha,
                       DepthMode mode);
     // A picture multiplied by `tint`.
     void ImageTriangle(const ScreenVertex (&v)[3], const RgbaImage& image, const Color& tint, std::uint32_t alpha,
                        DepthMode mode);
+    void ImageTriangle(const TriangleSetup& t, const RgbaImage& image, const Color& tint, std::uint32_t alpha,
+                       DepthMode mode);
     // A screen-facing disc of `radius` pixels at one depth (particles).
     void FillDisc(float cx, float cy, float radius, float invW, Pixel color, std::uint32_t alpha, DepthMode mode);
+    // The rows [first, last] FillDisc may touch on the whole target; false when none.
+    bool DiscRows(float cx, float cy, float radius, int& first, int& last) const;
 
 private:
     // The pixels of one row inside a triangle, with the values at its first pixel and their
@@ -54,8 +116,8 @@ private:
         float z, dz;
         float uw, duw, vw, dvw;
     };
-    template <class Fill>
-    void Raster(const ScreenVertex (&v)[3], float bias, Fill&& fill);
+    template <bool Textured, class Fill>
+    void Rows(const TriangleSetup& t, Fill&& fill);
 
     FrameBuffer& _target;
     int _rowBegin = 0;

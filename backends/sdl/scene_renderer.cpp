@@ -67,6 +67,16 @@ void SceneRenderer::Draw(const World& world, const ViewSetup& view, FrameBuffer&
     _view = view;
     _triangles = 0;
     _commands.clear();
+    // Bands of at most 256 kB of colour and depth, well inside a core's own cache, and a
+    // power of two rows high, so that a row finds its band with a shift.
+    constexpr int BAND_BYTES = 256 * 1024;
+    const int bytesPerRow = target.width() * static_cast<int>(sizeof(Pixel) + sizeof(float));
+    const int bandRows = std::clamp(BAND_BYTES / std::max(bytesPerRow, 1), 8, 256);
+    _bandShift = 3;
+    while ((2 << _bandShift) <= bandRows) ++_bandShift;
+    const std::size_t bandCount = static_cast<std::size_t>(((target.height() - 1) >> _bandShift) + 1);
+    if (_bands.size() < bandCount) _bands.resize(bandCount);
+    for (std::vector<std::uint32_t>& band : _bands) band.clear();
     _lightView = glm::normalize(glm::mat3(view.view) * glm::normalize(LIGHT_TOWARDS));
     Collect(world);
 
@@ -86,37 +96,44 @@ void SceneRenderer::Draw(const World& world, const ViewSetup& view, FrameBuffer&
     _target = nullptr;
 }
 
-SceneRenderer::RasterCommand& SceneRenderer::AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3]) {
-    RasterCommand& c = _commands.emplace_back();
-    c.kind = kind;
-    for (int i = 0; i < 3; ++i) c.v[i] = v[i];
-    c.top = std::min({v[0].y, v[1].y, v[2].y});
-    c.bottom = std::max({v[0].y, v[1].y, v[2].y});
-    return c;
+SceneRenderer::RasterCommand* SceneRenderer::AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3],
+                                                         float bias) {
+    const std::size_t index = _commands.size();
+    RasterCommand& c = _commands.emplace_back(kind);
+    if (!Rasterizer(*_target).Setup(v, bias, kind != RasterCommand::Kind::Fill, c.triangle)) {
+        _commands.pop_back();
+        return nullptr;
+    }
+    Bin(index, c.triangle.yBegin, c.triangle.yEnd - 1);
+    return &c;
 }
 
-// Bands of about 256 kB of colour and depth: well inside a core's own cache.
+void SceneRenderer::Bin(std::size_t command, int firstRow, int lastRow) {
+    const int first = firstRow >> _bandShift, last = lastRow >> _bandShift;
+    for (int b = first; b <= last; ++b) _bands[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(command));
+}
+
 void SceneRenderer::DrawBands(const Color* background) {
     FrameBuffer& target = *_target;
-    constexpr int BAND_BYTES = 256 * 1024;
-    const int bytesPerRow = target.width() * static_cast<int>(sizeof(Pixel) + sizeof(float));
-    const int band = std::clamp(BAND_BYTES / std::max(bytesPerRow, 1), 8, 256);
     Rasterizer raster(target);
-    for (int begin = 0; begin < target.height(); begin += band) {
-        const int end = std::min(target.height(), begin + band);
+    const int bandRows = 1 << _bandShift;
+    for (int begin = 0, band = 0; begin < target.height(); begin += bandRows, ++band) {
+        const int end = std::min(target.height(), begin + bandRows);
         if (background) target.FillRows(*background, begin, end);
         target.ClearDepthRows(begin, end);
         raster.SetRows(begin, end);
-        // Rows touched are those whose centres (y + 0.5) the shape reaches; a disc may take one more.
-        const float first = static_cast<float>(begin) - 1.0f, last = static_cast<float>(end) + 1.0f;
-        for (const RasterCommand& c : _commands) {
-            if (c.bottom < first || c.top > last) continue;
+        for (const std::uint32_t index : _bands[static_cast<std::size_t>(band)]) {
+            const RasterCommand& c = _commands[index];
             switch (c.kind) {
-                case RasterCommand::Kind::Fill: raster.FillTriangle(c.v, c.color, c.alpha, c.depth); break;
-                case RasterCommand::Kind::Mask: raster.MaskTriangle(c.v, *c.mask, c.color, c.alpha, c.depth); break;
-                case RasterCommand::Kind::Image: raster.ImageTriangle(c.v, *c.image, c.tint, c.alpha, c.depth); break;
+                case RasterCommand::Kind::Fill: raster.FillTriangle(c.triangle, c.color, c.alpha, c.depth); break;
+                case RasterCommand::Kind::Mask:
+                    raster.MaskTriangle(c.triangle, *c.mask, c.color, c.alpha, c.depth);
+                    break;
+                case RasterCommand::Kind::Image:
+                    raster.ImageTriangle(c.triangle, *c.image, c.tint, c.alpha, c.depth);
+                    break;
                 case RasterCommand::Kind::Disc:
-                    raster.FillDisc(c.v[0].x, c.v[0].y, c.v[1].x, c.v[0].invW, c.color, c.alpha, c.depth);
+                    raster.FillDisc(c.discX, c.discY, c.discRadius, c.discInvW, c.color, c.alpha, c.depth);
                     break;
             }
         }
@@ -227,16 +244,39 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface&
     if (!(std::fabs(det) > 1e-12f) || !std::isfinite(det)) return;  // scaled to nothing
     const float outward = det < 0 ? -1.0f : 1.0f;
     const Mat4 mv = _view.view * model;
-    const bool textured = surface.texture && !mesh.uvs.empty();
-    for (std::size_t i = 0; i + 2 < mesh.positions.size(); i += 3) {
-        Vec3 p[3];
-        for (int k = 0; k < 3; ++k) p[k] = Vec3(mv * Vec4(mesh.positions[i + k], 1.0f));
+    const bool textured = surface.texture && !mesh.vertexUvs.empty();
+    Surface s = surface;
+    if (!textured) s.texture = nullptr;
+
+    const int width = _target->width(), height = _target->height();
+    // Every corner moved into the view and projected once.
+    const std::size_t count = mesh.vertices.size();
+    if (_corners.size() < count) _corners.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Corner& c = _corners[i];
+        c.view = Vec3(mv * Vec4(mesh.vertices[i], 1.0f));
+        c.onScreen = c.view.z >= _view.nearPlane ? (Project(c.view, c.screen) ? Corner::Projected : Corner::Unprojectable)
+                                                 : Corner::BehindNear;
+        if (textured) {
+            c.screen.u = mesh.vertexUvs[i].x;
+            c.screen.v = mesh.vertexUvs[i].y;
+        }
+    }
+
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Corner* k[3] = {&_corners[mesh.indices[i]], &_corners[mesh.indices[i + 1]], &_corners[mesh.indices[i + 2]]};
+        const Vec3 p[3] = {k[0]->view, k[1]->view, k[2]->view};
         Vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]) * outward;
         const float facing = glm::dot(n, p[0]);
         if (facing >= 0) {
             if (!surface.twoSided) continue;
             n = -n;
         }
+        const bool projected = k[0]->onScreen == Corner::Projected && k[1]->onScreen == Corner::Projected &&
+                               k[2]->onScreen == Corner::Projected;
+        const ScreenVertex sv[3] = {k[0]->screen, k[1]->screen, k[2]->screen};
+        // Most triangles of a far crowd fall between pixel centres.
+        if (projected && ReachesNoPixelCentre(sv, width, height)) continue;
         const float len = glm::length(n);
         if (!(len > 0)) continue;
         n /= len;
@@ -244,9 +284,18 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface&
         const float toViewer = -glm::dot(n, centre) / std::max(glm::length(centre), 1e-6f);
         const float shade = std::min(1.0f, AMBIENT + DIFFUSE * std::max(0.0f, glm::dot(n, _lightView)) +
                                                HEADLIGHT * std::max(0.0f, toViewer));
-        Surface s = surface;
-        if (!textured) s.texture = nullptr;
-        DrawPolygon(p, textured ? &mesh.uvs[i] : nullptr, 3, s, shade);
+        if (projected) {
+            // Wholly in front of the near plane, as nearly every triangle is: nothing to clip.
+            if (p[0].z > _view.farPlane && p[1].z > _view.farPlane && p[2].z > _view.farPlane) continue;
+            EmitPolygon(sv, 3, s, shade);
+        } else if (k[0]->onScreen == Corner::BehindNear || k[1]->onScreen == Corner::BehindNear ||
+                   k[2]->onScreen == Corner::BehindNear) {
+            Vec2 uvs[3];
+            if (textured)
+                for (int c = 0; c < 3; ++c) uvs[c] = mesh.vertexUvs[mesh.indices[i + c]];
+            DrawPolygon(p, textured ? uvs : nullptr, 3, s, shade);
+        }
+        // else a corner in front that cannot be projected: the polygon is left out, as clipping would.
     }
 }
 
@@ -301,19 +350,25 @@ void SceneRenderer::DrawPolygon(const Vec3* view, const Vec2* uvs, int count, co
         sv[i].u = clipped[i].uv.x;
         sv[i].v = clipped[i].uv.y;
     }
+    EmitPolygon(sv, n, surface, shade);
+}
+
+void SceneRenderer::EmitPolygon(const ScreenVertex* sv, int n, const Surface& surface, float shade) {
     const DepthMode depth{true, surface.alpha >= 255, surface.bias};
     const Color lit{surface.color.r * shade, surface.color.g * shade, surface.color.b * shade, 1};
     const Pixel flat = Shaded(surface.color, shade);
     for (int i = 1; i + 1 < n; ++i) {
         const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};
-        RasterCommand& c = AddTriangle(surface.texture ? RasterCommand::Kind::Image : RasterCommand::Kind::Fill, tri);
-        c.alpha = surface.alpha;
-        c.depth = depth;
+        RasterCommand* c =
+            AddTriangle(surface.texture ? RasterCommand::Kind::Image : RasterCommand::Kind::Fill, tri, depth.bias);
+        if (!c) continue;
+        c->alpha = surface.alpha;
+        c->depth = depth;
         if (surface.texture) {
-            c.image = surface.texture;
-            c.tint = lit;
+            c->image = surface.texture;
+            c->tint = lit;
         } else {
-            c.color = flat;
+            c->color = flat;
         }
         ++_triangles;
     }
@@ -428,11 +483,12 @@ void SceneRenderer::DrawTextPlane(const std::string& text, const Vec3& centre, c
     }
     for (int i = 1; i + 1 < n; ++i) {
         const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};
-        RasterCommand& c = AddTriangle(RasterCommand::Kind::Mask, tri);
-        c.mask = mask;
-        c.color = PackColor(color);
-        c.alpha = ToByte(color.a);
-        c.depth = DepthMode{true, false, bias};
+        RasterCommand* c = AddTriangle(RasterCommand::Kind::Mask, tri, bias);
+        if (!c) continue;
+        c->mask = mask;
+        c->color = PackColor(color);
+        c->alpha = ToByte(color.a);
+        c->depth = DepthMode{true, false, bias};
     }
 }
 
@@ -449,15 +505,18 @@ void SceneRenderer::DrawParticles(const World& world) {
             const float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
             const float fade = life > FADE_FROM ? (1.0f - life) / (1.0f - FADE_FROM) : 1.0f;
             const float radius = 0.5f * p.size * focal / v.z;
-            RasterCommand& c = _commands.emplace_back();
-            c.kind = RasterCommand::Kind::Disc;
-            c.v[0] = sv;
-            c.v[1].x = radius;
+            const std::uint32_t alpha = ToByte(p.color.a * fade);
+            int first, last;
+            if (alpha == 0 || !Rasterizer(*_target).DiscRows(sv.x, sv.y, radius, first, last)) continue;
+            Bin(_commands.size(), first, last);
+            RasterCommand& c = _commands.emplace_back(RasterCommand::Kind::Disc);
+            c.discX = sv.x;
+            c.discY = sv.y;
+            c.discRadius = radius;
+            c.discInvW = sv.invW;
             c.color = PackColor(p.color);
-            c.alpha = ToByte(p.color.a * fade);
+            c.alpha = alpha;
             c.depth = DepthMode{true, false, 0};
-            c.top = sv.y - radius;
-            c.bottom = sv.y + radius;
         }
     }
 }

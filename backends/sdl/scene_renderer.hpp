@@ -55,18 +55,28 @@ private:
         std::size_t found;  // the order it was found in, which breaks ties
     };
     // A triangle or disc for the rasterizer. A frame's are gathered first, in drawing order,
-    // then drawn band by band, so that the rows being drawn (colour and depth) stay in the cache.
+    // each triangle worked out once; then they are drawn band by band, so that the rows being
+    // drawn (colour and depth) stay in the cache, each band going through only its own.
     struct RasterCommand {
         enum class Kind : std::uint8_t { Fill, Mask, Image, Disc };
-        Kind kind = Kind::Fill;
-        ScreenVertex v[3];  // a disc: centre v[0] (with its invW), radius v[1].x
-        Pixel color = 0;
-        std::uint32_t alpha = 0;
+        // Made for every triangle of a frame: only what each kind reads gets set.
+        explicit RasterCommand(Kind k) : kind(k) {}
+        Kind kind;
+        Pixel color;
+        std::uint32_t alpha;
         DepthMode depth;
-        const AlphaMask* mask = nullptr;
-        const RgbaImage* image = nullptr;
+        const AlphaMask* mask;
+        const RgbaImage* image;
         Color tint;
-        float top = 0, bottom = 0;  // the rows it may touch
+        TriangleSetup triangle;
+        float discX, discY, discRadius, discInvW;
+    };
+    // A mesh corner in the view, and on the screen when it is in front of the near plane.
+    struct Corner {
+        enum State : std::uint8_t { BehindNear, Projected, Unprojectable };
+        Vec3 view;
+        ScreenVertex screen;
+        State onScreen;
     };
     struct Surface {
         Color color;
@@ -81,6 +91,8 @@ private:
     const Mesh& SectorMesh(float sweepDegrees);
     void DrawMesh(const Mesh& mesh, const Mat4& model, const Surface& surface);
     void DrawPolygon(const Vec3* view, const Vec2* uvs, int count, const Surface& surface, float shade);
+    // A convex polygon already projected (fanned into triangles).
+    void EmitPolygon(const ScreenVertex* sv, int count, const Surface& surface, float shade);
     void DrawLabel(const Item& item);
     // Text centred at `centre` in the plane spanned by unit `right` and `up` (world space),
     // fitted into width × height when `em` is 0.
@@ -88,7 +100,9 @@ private:
                        float height, float em, const Color& color, float bias);
     void DrawParticles(const World& world);
     bool Project(const Vec3& viewPoint, ScreenVertex& out) const;
-    RasterCommand& AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3]);
+    // Null when the triangle covers no pixel.
+    RasterCommand* AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3], float bias);
+    void Bin(std::size_t command, int firstRow, int lastRow);
     void DrawBands(const Color* background);
 
     FontCache& _fonts;
@@ -101,6 +115,9 @@ private:
     std::vector<Visual*> _visuals;  // scratch lists, kept between frames
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<RasterCommand> _commands;
+    std::vector<Corner> _corners;  // the mesh being drawn; kept between frames
+    int _bandShift = 0;  // a band is 1 << _bandShift rows
+    std::vector<std::vector<std::uint32_t>> _bands;  // per band, its commands in order; never shrunk
     std::size_t _triangles = 0;
 };
 

@@ -6,11 +6,13 @@
 namespace platform {
 namespace {
 
-// Sides around a round shape and rings pole to pole of a sphere, finest first. Each level is
-// used while its outline stays within about two thirds of a pixel of the true round.
-constexpr int SEGMENTS[ShapeMeshes::DETAIL_LEVELS] = {18, 12, 8};
-constexpr int RINGS[ShapeMeshes::DETAIL_LEVELS] = {10, 6, 4};
-constexpr float DETAIL_BELOW_PIXELS[ShapeMeshes::DETAIL_LEVELS] = {1e30f, 20.0f, 6.0f};
+// Sides around a round shape, rings pole to pole of a sphere and of a dome (half of one),
+// finest first. A level with n sides strays r (1 - cos(pi / n)) from the true round of
+// radius r: each is used while that stays within two thirds of a pixel, its rings no coarser.
+constexpr int SEGMENTS[ShapeMeshes::DETAIL_LEVELS] = {18, 16, 14, 12, 10, 8, 6};
+constexpr int RINGS[ShapeMeshes::DETAIL_LEVELS] = {10, 8, 7, 6, 5, 4, 3};
+constexpr int DOME_RINGS[ShapeMeshes::DETAIL_LEVELS] = {5, 4, 4, 3, 3, 2, 2};
+constexpr float DETAIL_BELOW_PIXELS[ShapeMeshes::DETAIL_LEVELS] = {1e30f, 34.7f, 26.6f, 19.6f, 13.6f, 8.7f, 4.9f};
 constexpr float PI = 3.14159265358979f;
 
 void Triangle(Mesh& m, Vec3 a, Vec3 b, Vec3 c) {
@@ -50,14 +52,33 @@ void SphereBands(Mesh& m, float fromLatitude, float toLatitude, int rings, int s
 }
 
 // Around a closed cylinder: few sides, so that many coins stay cheap to draw; fewer still for
-// the small ones.
+// the smaller ones.
 constexpr int CLOSED_SEGMENTS = 16;
-constexpr int SMALL_CLOSED_SEGMENTS = 8;
-constexpr float SMALL_CLOSED_BELOW_PIXELS = 10.0f;
+constexpr int CLOSED_LEVEL_SEGMENTS[ShapeMeshes::CLOSED_CYLINDER_LEVELS] = {CLOSED_SEGMENTS, 12, 8};
+constexpr float CLOSED_BELOW_PIXELS[ShapeMeshes::CLOSED_CYLINDER_LEVELS] = {1e30f, 19.6f, 10.0f};
 
 Mesh Sector(float sweepDegrees, int closedSegments);
 
 }  // namespace
+
+void Mesh::Index() {
+    vertices.clear();
+    vertexUvs.clear();
+    indices.clear();
+    const bool withUvs = uvs.size() == positions.size();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const Vec2 uv = withUvs ? uvs[i] : Vec2(0);
+        std::size_t found = 0;
+        // Built once per shape, a few hundred corners: a plain search does.
+        while (found < vertices.size() && !(vertices[found] == positions[i] && (!withUvs || vertexUvs[found] == uv)))
+            ++found;
+        if (found == vertices.size()) {
+            vertices.push_back(positions[i]);
+            if (withUvs) vertexUvs.push_back(uv);
+        }
+        indices.push_back(static_cast<std::uint16_t>(found));
+    }
+}
 
 int ShapeMeshes::DetailFor(float radiusPixels) {
     int level = 0;
@@ -65,7 +86,11 @@ int ShapeMeshes::DetailFor(float radiusPixels) {
     return level;
 }
 
-int ShapeMeshes::ClosedCylinderDetailFor(float radiusPixels) { return radiusPixels < SMALL_CLOSED_BELOW_PIXELS ? 1 : 0; }
+int ShapeMeshes::ClosedCylinderDetailFor(float radiusPixels) {
+    int level = 0;
+    while (level + 1 < CLOSED_CYLINDER_LEVELS && radiusPixels < CLOSED_BELOW_PIXELS[level + 1]) ++level;
+    return level;
+}
 
 Mesh ShapeMeshes::CylinderSector(float sweepDegrees) { return Sector(sweepDegrees, CLOSED_SEGMENTS); }
 
@@ -97,6 +122,7 @@ Mesh Sector(float sweepDegrees, int closedSegments) {
             Outward(m, bottom, t, top, inside);
         }
     }
+    m.Index();
     return m;
 }
 
@@ -138,7 +164,7 @@ ShapeMeshes::ShapeMeshes() {
     for (int level = 0; level < DETAIL_LEVELS; ++level) {
         const int segments = SEGMENTS[level];
         SphereBands(_sphere[level], -PI / 2, PI / 2, RINGS[level], segments);
-        SphereBands(_dome[level], 0, PI / 2, RINGS[level] / 2, segments);
+        SphereBands(_dome[level], 0, PI / 2, DOME_RINGS[level], segments);
         for (int s = 0; s < segments; ++s) {
             const float a0 = 2 * PI * static_cast<float>(s) / segments;
             const float a1 = 2 * PI * static_cast<float>(s + 1) / segments;
@@ -151,12 +177,20 @@ ShapeMeshes::ShapeMeshes() {
         }
     }
 
-    _closedCylinder[0] = Sector(360, CLOSED_SEGMENTS);
-    _closedCylinder[1] = Sector(360, SMALL_CLOSED_SEGMENTS);
+    for (int level = 0; level < CLOSED_CYLINDER_LEVELS; ++level)
+        _closedCylinder[level] = Sector(360, CLOSED_LEVEL_SEGMENTS[level]);
 
     // Facing -z, corners as a picture sees them from in front.
     Face(_quad, {-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0});
     _quad.uvs = {{0, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}};
+
+    _box.Index();
+    _quad.Index();
+    for (int level = 0; level < DETAIL_LEVELS; ++level) {
+        _sphere[level].Index();
+        _cylinder[level].Index();
+        _dome[level].Index();
+    }
 }
 
 }  // namespace platform

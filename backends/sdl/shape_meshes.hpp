@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/math.hpp"
@@ -12,6 +14,13 @@ struct Mesh {
     std::vector<Vec3> positions;
     std::vector<Vec2> uvs;  // one per position, or empty
     std::size_t triangleCount() const { return positions.size() / 3; }
+
+    // The same triangles with each corner (position and texture coordinate) once, so that a
+    // corner shared by several triangles is moved and projected once. Made by Index().
+    std::vector<Vec3> vertices;
+    std::vector<Vec2> vertexUvs;          // one per vertex, or empty
+    std::vector<std::uint16_t> indices;  // three per triangle, in the order of `positions`
+    void Index();
 };
 
 // The shapes visuals are made of, built once: a box and a sphere of size 1 centred on the
@@ -23,7 +32,8 @@ public:
 
     // Round shapes come in levels of detail: 0 is the finest, each next one has fewer sides
     // for shapes that are small on the screen (DetailFor picks one from a size in pixels).
-    static constexpr int DETAIL_LEVELS = 3;
+    static constexpr int DETAIL_LEVELS = 7;
+    static constexpr int CLOSED_CYLINDER_LEVELS = 3;
     static int DetailFor(float radiusPixels);
     static int ClosedCylinderDetailFor(float radiusPixels);
 
@@ -33,7 +43,9 @@ public:
     const Mesh& dome(int detail = 0) const { return _dome[Level(detail)]; }
     const Mesh& quad() const { return _quad; }
     // A whole cylinder with its ends, round about y, of diameter and height 1.
-    const Mesh& closedCylinder(int detail = 0) const { return _closedCylinder[detail > 0 ? 1 : 0]; }
+    const Mesh& closedCylinder(int detail = 0) const {
+        return _closedCylinder[detail < 0 ? 0 : std::min(detail, CLOSED_CYLINDER_LEVELS - 1)];
+    }
     // A pie slice of that cylinder centred on +z (a whole one for 360 degrees or more).
     static Mesh CylinderSector(float sweepDegrees);
 
@@ -42,7 +54,7 @@ private:
     static int Level(int detail) { return detail < 0 ? 0 : detail >= DETAIL_LEVELS ? DETAIL_LEVELS - 1 : detail; }
 
     Mesh _box, _quad;
-    Mesh _sphere[DETAIL_LEVELS], _cylinder[DETAIL_LEVELS], _dome[DETAIL_LEVELS], _closedCylinder[2];
+    Mesh _sphere[DETAIL_LEVELS], _cylinder[DETAIL_LEVELS], _dome[DETAIL_LEVELS], _closedCylinder[CLOSED_CYLINDER_LEVELS];
 };
 
 }  // namespace platform
