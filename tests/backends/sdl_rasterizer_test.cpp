@@ -107,10 +107,13 @@ TEST(ShapeMeshesTest, ARoundShapeHasTheFewestSidesThatKeepItsOutlineWithinTwoThi
         EXPECT_LE(level, previous) << "a larger shape never gets fewer sides, radius " << radius;
         previous = level;
         const int sides = SidesOf(meshes.cylinder(level));
-        if (level > 0) EXPECT_LE(OutlineError(sides, radius), 0.67f) << "radius " << radius;
-        if (level + 1 < ShapeMeshes::DETAIL_LEVELS)
+        if (level > 0) {
+            EXPECT_LE(OutlineError(sides, radius), 0.67f) << "radius " << radius;
+        }
+        if (level + 1 < ShapeMeshes::DETAIL_LEVELS) {
             EXPECT_GT(OutlineError(SidesOf(meshes.cylinder(level + 1)), radius), 0.6f)
                 << "one level coarser would still have done, radius " << radius;
+        }
     }
 }
 
@@ -122,7 +125,9 @@ TEST(ShapeMeshesTest, EveryLevelIsClosedWoundOutwardsAndItsSharedCornersRebuildI
         for (std::size_t i = 0; i < m.positions.size(); ++i) {
             ASSERT_LT(m.indices[i], m.vertices.size());
             EXPECT_EQ(m.vertices[m.indices[i]], m.positions[i]) << label << " " << level << " corner " << i;
-            if (!m.uvs.empty()) EXPECT_EQ(m.vertexUvs[m.indices[i]], m.uvs[i]) << label << " " << level;
+            if (!m.uvs.empty()) {
+                EXPECT_EQ(m.vertexUvs[m.indices[i]], m.uvs[i]) << label << " " << level;
+            }
         }
         if (!outward) return;
         for (std::size_t i = 0; i + 2 < m.positions.size(); i += 3) {
@@ -151,7 +156,9 @@ TEST(ShapeMeshesTest, SmallerCoinsGetFewerSidesAndNoneFewerThanALargerOne) {
         ASSERT_GE(level, 0);
         ASSERT_LT(level, ShapeMeshes::CLOSED_CYLINDER_LEVELS);
         const std::size_t triangles = meshes.closedCylinder(level).triangleCount();
-        if (previous > 0) EXPECT_LE(triangles, previous) << "radius " << radius;
+        if (previous > 0) {
+            EXPECT_LE(triangles, previous) << "radius " << radius;
+        }
         previous = triangles;
     }
     EXPECT_LT(meshes.closedCylinder(ShapeMeshes::ClosedCylinderDetailFor(4)).triangleCount(),
