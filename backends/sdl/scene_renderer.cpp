@@ -192,8 +192,8 @@ void SceneRenderer::DrawItem(const Item& item) {
         case VisualShape::Sphere: {
             const float radius = 0.5f * std::max({std::fabs(s.x) * scale[0], std::fabs(s.y) * scale[1],
                                                   std::fabs(s.z) * scale[2]});
-            DrawMesh(meshes.sphere(ShapeMeshes::DetailFor(radius * pixelsPerUnit)), item.model * AxisFrame(0, 1, 2, s),
-                     surface);
+            DrawMesh(meshes.sphere(ShapeMeshes::DetailFor(radius * pixelsPerUnit) + v.coarser()),
+                     item.model * AxisFrame(0, 1, 2, s), surface);
             break;
         }
         case VisualShape::Capsule: {
@@ -205,7 +205,8 @@ void SceneRenderer::DrawItem(const Item& item) {
             Vec3 up(0);
             up[ay] = tube * 0.5f;
             const int detail = ShapeMeshes::DetailFor(
-                0.5f * std::max(std::fabs(a) * scale[ax], std::fabs(b) * scale[az]) * pixelsPerUnit);
+                                   0.5f * std::max(std::fabs(a) * scale[ax], std::fabs(b) * scale[az]) * pixelsPerUnit) +
+                               v.coarser();
             if (tube > 1e-5f)
                 DrawMesh(meshes.cylinder(detail), item.model * AxisFrame(ax, ay, az, {a, tube, b}), surface);
             DrawMesh(meshes.dome(detail), item.model * AxisFrame(ax, ay, az, {a, 2 * cap, b}, up), surface);
@@ -224,7 +225,9 @@ void SceneRenderer::DrawItem(const Item& item) {
             DrawMesh(v.sweepDegrees() < 359.99f
                          ? SectorMesh(v.sweepDegrees())
                          : meshes.closedCylinder(ShapeMeshes::ClosedCylinderDetailFor(
-                               0.5f * std::max(std::fabs(s.x) * scale[0], std::fabs(s.z) * scale[2]) * pixelsPerUnit)),
+                                                     0.5f * std::max(std::fabs(s.x) * scale[0], std::fabs(s.z) * scale[2]) *
+                                                     pixelsPerUnit) +
+                                                 v.coarser()),
                      item.model * AxisFrame(0, 1, 2, s), surface);
             break;
         case VisualShape::Text3D: break;

@@ -50,6 +50,11 @@ public:
     float sweepDegrees() const { return _sweepDegrees; }
     void SetSweepDegrees(float degrees) { _sweepDegrees = degrees; }
 
+    // Round shapes are drawn with as many sides as their size on the screen needs; this many
+    // levels fewer for a part of a crowd, where it is one among many (0: as needed).
+    int coarser() const { return _coarser; }
+    void SetCoarser(int levels) { _coarser = levels < 0 ? 0 : levels; }
+
     bool visible() const { return _visible; }
     void SetVisible(bool visible) { _visible = visible; }
     // Among overlapping visuals, higher biases draw later (on top).
@@ -73,6 +78,7 @@ private:
     std::string _texture;
     bool _visible = true;
     int _drawOrder = 0;
+    int _coarser = 0;
     float _sweepDegrees = 360;
     mutable bool _warnedMissingMaterial = false;
 };

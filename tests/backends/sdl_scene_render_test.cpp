@@ -114,6 +114,35 @@ TEST_F(SceneRenderTest, NearerSurfacesHideFartherOnesWhicheverWasMadeFirst) {
     }
 }
 
+TEST_F(SceneRenderTest, CoarserRoundShapesTakeFewerTrianglesAndCoverTheSamePlace) {
+    struct Case {
+        const char* label;
+        VisualShape shape;
+        Vec3 size;
+    };
+    const Case cases[] = {{"sphere", VisualShape::Sphere, {3, 3, 3}},
+                          {"capsule", VisualShape::Capsule, {1.5f, 4, 1.5f}},
+                          {"coin", VisualShape::Cylinder, {3, 0.4f, 3}}};
+    for (const Case& c : cases) {
+        std::size_t triangles[2] = {0, 0};
+        for (int coarser : {0, 2}) {
+            World local;
+            Camera& view = local.CreateObject("MainCamera").AddComponent<Camera>();
+            GameObject& g = local.CreateObject("Shape");
+            g.transform().SetPosition({0, 0, 10});
+            g.transform().SetEulerAngles({-50, 0, 0});
+            g.AddComponent<Visual>(c.shape, c.size, RED).SetCoarser(coarser);
+            local.Step(1.0 / 60);
+            renderer.Render(local, frame);
+            triangles[coarser ? 1 : 0] = renderer.trianglesDrawn();
+            EXPECT_TRUE(SameHue(AtScreen(frame, Vec2(view.WorldToScreenPoint({0, 0, 10}))), RED))
+                << c.label << " coarser by " << coarser;
+        }
+        EXPECT_LT(triangles[1], triangles[0]) << c.label;
+        EXPECT_GT(triangles[1], 0u) << c.label;
+    }
+}
+
 TEST_F(SceneRenderTest, TheFacesOfATurnedBoxAreLitDifferently) {
     Add(VisualShape::Box, {0, -0.5f, 8}, {3, 3, 3}, {0.8f, 0.8f, 0.8f, 1}, {0, 45, 0});
     camera->transform().SetEulerAngles({20, 0, 0});

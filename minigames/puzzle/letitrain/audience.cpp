@@ -6,11 +6,21 @@
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/random/random.hpp"
+#include "platform/render/visual.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/time/time.hpp"
 #include "platform/tween/transform_tweens.hpp"
 
 namespace puzzle {
+namespace {
+
+// One among fifty, a person of the crowd is drawn with round parts a little coarser than a
+// figure on its own; from where the player stands the crowd looks the same.
+void DrawAsCrowd(platform::GameObject& look) {
+    for (platform::Visual* v : look.GetComponentsInChildren<platform::Visual>(true)) v->SetCoarser(Audience::COARSER_PARTS);
+}
+
+}  // namespace
 
 void Audience::OnEnable() {
     _timerEnabled = false;
@@ -23,12 +33,16 @@ void Audience::SetSkin(const std::string& templatePath) {
         platform::Log::Error("a person of the crowd has no place for its appearance");
         return;
     }
-    if (platform::GameObject* skin = platform::Resources::Instantiate(templatePath, &parent->transform())) Wear(*skin);
+    if (platform::GameObject* skin = platform::Resources::Instantiate(templatePath, &parent->transform())) {
+        DrawAsCrowd(*skin);
+        Wear(*skin);
+    }
 }
 
 platform::GameObject* Audience::MakeLook(const std::string& templatePath, platform::Transform& parent) const {
     platform::GameObject* look = platform::Resources::Instantiate(templatePath, &parent);
     if (!look) return nullptr;
+    DrawAsCrowd(*look);
     // Given now, so that wearing it later finds the animator's lists already sized.
     if (platform::Animator* a = look->GetComponentInChildren<platform::Animator>(true)) a->SetController(_animatorController);
     return look;

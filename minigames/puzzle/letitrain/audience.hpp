@@ -21,6 +21,8 @@ public:
     static constexpr float MOVEMENT_SPEED = 10.0f;
     static constexpr float ACTION_SECONDS_MIN = 2.0f;
     static constexpr float ACTION_SECONDS_MAX = 10.0f;
+    // Levels of detail fewer than a lone figure for the round parts of the crowd's people.
+    static constexpr int COARSER_PARTS = 2;
 
     // Where the appearance goes and the animation controller every appearance is given.
     Audience(platform::Ref<platform::GameObject> skinParent, std::shared_ptr<const platform::AnimatorController> animator)

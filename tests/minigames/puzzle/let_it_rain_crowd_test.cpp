@@ -4,6 +4,9 @@
 #include <set>
 
 #include "let_it_rain_fixture.hpp"
+#include "minigames/counter/kit/counter_templates.hpp"
+#include "platform/render/visual.hpp"
+#include "platform/resources/resources.hpp"
 
 using namespace letitraintest;
 
@@ -49,6 +52,22 @@ TEST_F(LetItRainTest, TwentyPeopleRunInOnePerFrameFromTheSideTheyWillStandOn) {
         const platform::Vec3 toPlayer = player().transform().position() - person.transform().position();
         EXPECT_GT(glm::dot(person.transform().forward(), glm::normalize(platform::Vec3(toPlayer.x, 0, toPlayer.z))), 0.99f);
     }
+}
+
+TEST_F(LetItRainTest, TheCrowdIsDrawnCoarserThanALoneCustomerOfTheSameLook) {
+    Build();
+    Start();
+    Seconds(0.5);
+    ASSERT_FALSE(audience().activeAudiences().empty());
+    for (const auto& person : audience().activeAudiences()) {
+        const auto visuals = person->gameObject().GetComponentsInChildren<platform::Visual>(true);
+        ASSERT_FALSE(visuals.empty());
+        for (const platform::Visual* v : visuals) EXPECT_EQ(v->coarser(), puzzle::Audience::COARSER_PARTS) << v->gameObject().name();
+    }
+    // The same look made for the counter keeps every side.
+    platform::GameObject* lone = platform::Resources::Instantiate(std::string(counter::CounterTemplates::CUSTOMER_SKIN_PATHS[0]));
+    ASSERT_NE(lone, nullptr);
+    for (const platform::Visual* v : lone->GetComponentsInChildren<platform::Visual>(true)) EXPECT_EQ(v->coarser(), 0);
 }
 
 TEST_F(LetItRainTest, EveryTenthNoteBringsOnePersonForATappedNoteAndThreeForAGunNoteUpToFifty) {
