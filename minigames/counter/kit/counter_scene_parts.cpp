@@ -2,6 +2,7 @@
 
 #include "core/ui/scene_hint.hpp"
 #include "minigames/counter/kit/bank_event_manager.hpp"
+#include "minigames/kit/ui_parts.hpp"
 #include "platform/animator/animator.hpp"
 #include "platform/animator/animator_controller.hpp"
 #include "platform/object/world.hpp"
@@ -176,12 +177,7 @@ std::shared_ptr<const platform::AnimatorController> CounterSceneParts::TapAndHol
 }
 
 platform::Text& CounterSceneParts::UiText(RectTransform& rt, std::string text, float size, Color color) {
-    auto& t = rt.gameObject().AddComponent<platform::Text>();
-    t.SetText(std::move(text));
-    t.SetFontSize(size);
-    t.SetColor(color);
-    t.SetBold(true);
-    return t;
+    return minigames::UiParts::AddText(rt, std::move(text), size, color);
 }
 
 platform::Image& CounterSceneParts::UiImage(RectTransform& rt, Color color, const char* sprite, bool raycastTarget) {

@@ -6,6 +6,7 @@
 
 #include "core/ui/scene_hint.hpp"
 #include "minigames/kit/scene_parts.hpp"
+#include "minigames/kit/ui_parts.hpp"
 #include "minigames/puzzle/coinsort/bowl_controller.hpp"
 #include "minigames/puzzle/coinsort/bowl_slot.hpp"
 #include "minigames/puzzle/coinsort/coin_factory.hpp"
@@ -388,15 +389,6 @@ TubeController& BuildTube(World& world) {
     return tube.AddComponent<TubeController>(std::move(data));
 }
 
-platform::Text& AddText(RectTransform& rt, std::string text, float size, Color color) {
-    auto& t = rt.gameObject().AddComponent<platform::Text>();
-    t.SetText(std::move(text));
-    t.SetFontSize(size);
-    t.SetColor(color);
-    t.SetBold(true);
-    return t;
-}
-
 platform::Image& AddImage(RectTransform& rt, Color color, const char* sprite, bool raycastTarget) {
     auto& image = rt.gameObject().AddComponent<platform::Image>();
     image.SetColor(color);
@@ -435,7 +427,7 @@ CoinSortUIController& BuildInterface(World& world) {
     RectTransform& hold = UiBuilder::CreateElement("holdArea", root, HOLD_AREA_POSITION, HOLD_AREA_SIZE);
     AddImage(hold, {1, 1, 1, 0.04f}, "panel", true);
     data.holdArea = &hold.gameObject().AddComponent<platform::Button>();
-    AddText(UiBuilder::CreateElement("textHoldArea", hold.gameObject(), {0, -HOLD_AREA_SIZE.y / 2 + 45}, {900, 80}),
+    minigames::UiParts::AddText(UiBuilder::CreateElement("textHoldArea", hold.gameObject(), {0, -HOLD_AREA_SIZE.y / 2 + 45}, {900, 80}),
             "HOLD & DRAG THE TUBE", 44, {1, 1, 1, 0.75f})
         .gameObject()
         .AddComponent<core::SceneHint>();
@@ -454,9 +446,9 @@ CoinSortUIController& BuildInterface(World& world) {
         platform::Image& face = AddImage(back, {0.16f, 0.18f, 0.22f, 0.92f}, "button", true);
         RectTransform& coin = UiBuilder::CreateElement("buttonCoin" + lower, rt.gameObject(), {0, 30}, {150, 150});
         AddImage(coin, L::CoinColor(type), "round", false);
-        AddText(UiBuilder::CreateStretched("buttonSymbol" + lower, coin.gameObject()), KindSymbol(type), 84,
+        minigames::UiParts::AddText(UiBuilder::CreateStretched("buttonSymbol" + lower, coin.gameObject()), KindSymbol(type), 84,
                 type == CollectibleType::Euro || type == CollectibleType::Yen ? WHITE : INK);
-        AddText(UiBuilder::CreateElement("buttonCaption" + lower, rt.gameObject(), {0, -95}, {210, 60}), name, 40, WHITE);
+        minigames::UiParts::AddText(UiBuilder::CreateElement("buttonCaption" + lower, rt.gameObject(), {0, -95}, {210, 60}), name, 40, WHITE);
         auto& button = rt.gameObject().AddComponent<platform::Button>();
         button.SetTargetGraphic(&face);
         switch (type) {
