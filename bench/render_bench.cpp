@@ -84,8 +84,8 @@ void Report(benchmark::State& state, PlayedScene& scene) {
     state.counters["allocations"] = static_cast<double>(AllocationCount() - before);
 }
 
-void DrawStill(benchmark::State& state, const char* script) {
-    PlayedScene scene(script);
+void DrawStill(benchmark::State& state, const char* script, std::optional<std::string> practice = {}) {
+    PlayedScene scene(script, practice);
     for (auto _ : state) {
         scene.renderer.Render(scene.world(), scene.frame);
         benchmark::DoNotOptimize(scene.frame.pixels()[0]);
@@ -137,6 +137,7 @@ void BM_DrawStampFrame(benchmark::State& state) { DrawStill(state, STAMP); }
 void BM_DrawWithdrawFrame(benchmark::State& state) { DrawStill(state, WITHDRAW); }
 void BM_DrawDepositFrame(benchmark::State& state) { DrawStill(state, DEPOSIT); }
 void BM_DrawDepositFrameMoving(benchmark::State& state) { DrawMoving(state, DEPOSIT); }
+void BM_DrawLetItRainFrame(benchmark::State& state) { DrawStill(state, LetItRainScript().c_str(), "LetItRain"); }
 void BM_DrawLetItRainFrameMoving(benchmark::State& state) { DrawMoving(state, LetItRainScript().c_str(), "LetItRain"); }
 void BM_WindowFrameStamp(benchmark::State& state) { WindowFrame(state, STAMP); }
 void BM_WindowFrameDeposit(benchmark::State& state) { WindowFrame(state, DEPOSIT); }
@@ -145,12 +146,15 @@ void BM_WindowFrameLetItRain(benchmark::State& state) { WindowFrame(state, LetIt
 
 }  // namespace
 
+// The moving frames and the window frames differ from one to the next: a fixed count of them
+// per run keeps every run, and one build against another, on the very same frames.
 BENCHMARK(BM_DrawStampFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawWithdrawFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawDepositFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawDepositFrameMoving)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawLetItRainFrameMoving)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WindowFrameStamp)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WindowFrameDeposit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WindowFrameCoinSort)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WindowFrameLetItRain)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawDepositFrameMoving)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawLetItRainFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawLetItRainFrameMoving)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WindowFrameStamp)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WindowFrameDeposit)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WindowFrameCoinSort)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WindowFrameLetItRain)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -30,20 +30,20 @@ Pixel Modulate(Pixel texel, const Color& tint) {
 #define PIXEL_LOOP_CLONES
 #endif
 
-// The span of each row of a triangle within rows [yBegin, yEnd) of a target `width` wide:
-// `span(y, py, xBegin, count)`, py being the row's centre line. Inlined into each of its
-// users, so that a vector build of one of them takes the rows with it.
-template <class Span>
+// The span of each row of a triangle (Sides 2) or quad (Sides 3) within rows [yBegin, yEnd)
+// of a target `width` wide: `span(y, py, xBegin, count)`, py being the row's centre line.
+// Inlined into each of its users, so that a vector build of one of them takes the rows with it.
+template <int Sides, class Span>
 __attribute__((always_inline)) inline void WalkRows(const TriangleSetup& t, int yBegin, int yEnd, int width,
                                                     Span&& span) {
     const float fullWidth = static_cast<float>(width);
     for (int y = yBegin; y < yEnd; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         float left = -1.0f, right = fullWidth;
-        left = std::max(left, t.lefts[0].At(py));
-        left = std::max(left, t.lefts[1].At(py));
-        right = std::min(right, t.rights[0].At(py));
-        right = std::min(right, t.rights[1].At(py));
+        for (int e = 0; e < Sides; ++e) {
+            left = std::max(left, t.lefts[e].At(py));
+            right = std::min(right, t.rights[e].At(py));
+        }
         bool inside = left <= right;
         if (t.level) inside = inside && t.levelSide * (py - t.levelY) >= 0;
         if (!inside) continue;
@@ -53,6 +53,13 @@ __attribute__((always_inline)) inline void WalkRows(const TriangleSetup& t, int 
         if (xBegin > xEnd) continue;
         span(y, py, xBegin, xEnd - xBegin + 1);
     }
+}
+
+template <class Span>
+__attribute__((always_inline)) inline void WalkShapeRows(const TriangleSetup& t, int yBegin, int yEnd, int width,
+                                                         Span&& span) {
+    if (t.quad) WalkRows<3>(t, yBegin, yEnd, width, span);
+    else WalkRows<2>(t, yBegin, yEnd, width, span);
 }
 
 // An opaque colour where the triangle is nearer than what is there, writing its depth: eight
@@ -68,13 +75,15 @@ PIXEL_LOOP_CLONES void FillOpaqueRows(const TriangleSetup& setup, Pixel* pixels,
     const Floats8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
     const Ints8 laneIndex = {0, 1, 2, 3, 4, 5, 6, 7};
     const Ints8 fill = Ints8{} + static_cast<int>(color);
-    WalkRows(t, yBegin, yEnd, width, [&](int y, float py, int xBegin, int count) {
+    WalkShapeRows(t, yBegin, yEnd, width, [&](int y, float py, int xBegin, int count) {
         const float dx = static_cast<float>(xBegin) + 0.5f - t.x0;
         const float z0 = t.z0 + t.zdx * dx + t.zdy * (py - t.y0);
         const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + xBegin;
         Pixel* p = pixels + first;
         float* d = depths + first;
-        for (int i = 0; i < count; i += 8) {
+        // A span has at least one pixel: the first step is not a branch to guess.
+        int i = 0;
+        do {
             const Floats8 z = z0 + t.zdx * (static_cast<float>(i) + lanes);
             const Ints8 live = (i + laneIndex) < count;
             Floats8 there;
@@ -86,7 +95,8 @@ PIXEL_LOOP_CLONES void FillOpaqueRows(const TriangleSetup& setup, Pixel* pixels,
             const Floats8 nearest = pass ? z : there;
             std::memcpy(p + i, &colours, sizeof colours);
             std::memcpy(d + i, &nearest, sizeof nearest);
-        }
+            i += 8;
+        } while (i < count);
     });
 }
 
@@ -107,39 +117,60 @@ PIXEL_LOOP_CLONES void BlendTestedSpan(Pixel* pixels, const float* depth, int co
     }
 }
 
+// Twice the signed area of a-b-c.
+float DoubleArea(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
+// The plane through a, b, c (area being DoubleArea of them): the biased 1/w and u/w, v/w at
+// a and their steps per pixel across and down.
+void PlaneOf(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, float area, float bias,
+             bool textured, TriangleSetup& t) {
+    const float inv = 1.0f / area;
+    auto gradients = [&](float a0, float a1, float a2, float& ddx, float& ddy) {
+        ddx = ((a1 - a0) * (c.y - a.y) - (a2 - a0) * (b.y - a.y)) * inv;
+        ddy = ((a2 - a0) * (b.x - a.x) - (a1 - a0) * (c.x - a.x)) * inv;
+    };
+    const float k = 1.0f + bias;
+    t.x0 = a.x;
+    t.y0 = a.y;
+    gradients(a.invW * k, b.invW * k, c.invW * k, t.zdx, t.zdy);
+    t.z0 = a.invW * k;
+    if (textured) {
+        gradients(a.u * a.invW, b.u * b.invW, c.u * c.invW, t.udx, t.udy);
+        gradients(a.v * a.invW, b.v * b.invW, c.v * c.invW, t.vdx, t.vdy);
+        t.u0 = a.u * a.invW;
+        t.v0 = a.v * a.invW;
+    }
+}
+
+// The rows an N-cornered shape's centres reach on a target `height` rows high.
+template <int N>
+void RowsOf(const ScreenVertex (&v)[N], int height, TriangleSetup& t) {
+    float minY = v[0].y, maxY = v[0].y;
+    for (int i = 1; i < N; ++i) {
+        minY = std::min(minY, v[i].y);
+        maxY = std::max(maxY, v[i].y);
+    }
+    t.yBegin = CeilToInt(std::max(minY, 0.0f) - 0.5f);
+    t.yEnd = CeilToInt(std::min(maxY, static_cast<float>(height)) - 0.5f);
+}
+
 }  // namespace
 
 bool Rasterizer::Setup(const ScreenVertex (&v)[3], float bias, bool textured, TriangleSetup& t) const {
-    const float x0 = v[0].x, y0 = v[0].y;
-    const float area = (v[1].x - x0) * (v[2].y - y0) - (v[2].x - x0) * (v[1].y - y0);
+    const float area = DoubleArea(v[0], v[1], v[2]);
     if (!(std::fabs(area) > 1e-8f) || !std::isfinite(area)) return false;
     const int height = _target.height();
     if (ReachesNoPixelCentre(v, _target.width(), height)) return false;
-    t.yBegin = CeilToInt(std::max(std::min({v[0].y, v[1].y, v[2].y}), 0.0f) - 0.5f);
-    t.yEnd = CeilToInt(std::min(std::max({v[0].y, v[1].y, v[2].y}), static_cast<float>(height)) - 0.5f);
-
-    // Planar gradients of the biased 1/w and of u/w, v/w.
-    const float inv = 1.0f / area;
-    auto gradients = [&](float a0, float a1, float a2, float& ddx, float& ddy) {
-        ddx = ((a1 - a0) * (v[2].y - y0) - (a2 - a0) * (v[1].y - y0)) * inv;
-        ddy = ((a2 - a0) * (v[1].x - x0) - (a1 - a0) * (v[2].x - x0)) * inv;
-    };
-    const float k = 1.0f + bias;
-    t.x0 = x0;
-    t.y0 = y0;
-    gradients(v[0].invW * k, v[1].invW * k, v[2].invW * k, t.zdx, t.zdy);
-    t.z0 = v[0].invW * k;
-    if (textured) {
-        gradients(v[0].u * v[0].invW, v[1].u * v[1].invW, v[2].u * v[2].invW, t.udx, t.udy);
-        gradients(v[0].v * v[0].invW, v[1].v * v[1].invW, v[2].v * v[2].invW, t.vdx, t.vdy);
-        t.u0 = v[0].u * v[0].invW;
-        t.v0 = v[0].v * v[0].invW;
-    }
+    RowsOf(v, height, t);
+    PlaneOf(v[0], v[1], v[2], area, bias, textured, t);
     const float s = area > 0 ? 1.0f : -1.0f;
 
     // Inside a side when s * ((b - a) x (p - a)) >= 0: a side going down the rows bounds the
     // span on the right, one going up on the left, and a level one keeps the rows on its side.
     int leftCount = 0, rightCount = 0;
+    t.quad = false;
     t.level = false;
     for (int e = 0; e < 3; ++e) {
         const ScreenVertex& a = v[e];
@@ -160,15 +191,50 @@ bool Rasterizer::Setup(const ScreenVertex (&v)[3], float bias, bool textured, Tr
     return true;
 }
 
-template <bool Textured, class Fill>
+bool Rasterizer::Setup(const ScreenVertex (&v)[4], float bias, bool textured, TriangleSetup& t) const {
+    const float half1 = DoubleArea(v[0], v[1], v[2]), half2 = DoubleArea(v[0], v[2], v[3]);
+    const float area = half1 + half2;
+    if (!(std::fabs(area) > 1e-8f) || !std::isfinite(area)) return false;
+    const int height = _target.height();
+    if (ReachesNoPixelCentre(v, _target.width(), height)) return false;
+    RowsOf(v, height, t);
+    // The plane from the larger half, the better conditioned one.
+    if (std::fabs(half1) >= std::fabs(half2)) PlaneOf(v[0], v[1], v[2], half1, bias, textured, t);
+    else PlaneOf(v[0], v[2], v[3], half2, bias, textured, t);
+    const float s = area > 0 ? 1.0f : -1.0f;
+
+    // As for a triangle; a level side of a convex shape lies on its top or bottom row, which
+    // the rows it reaches already keep to.
+    int leftCount = 0, rightCount = 0;
+    t.quad = true;
+    t.level = false;
+    for (int e = 0; e < 4; ++e) {
+        const ScreenVertex& a = v[e];
+        const ScreenVertex& b = v[(e + 1) % 4];
+        const float d = s * (b.y - a.y);
+        if (d > 0) {
+            if (rightCount == 3) return false;  // not convex
+            t.rights[rightCount++] = CrossingOf(a, b);
+        } else if (d < 0) {
+            if (leftCount == 3) return false;
+            t.lefts[leftCount++] = CrossingOf(a, b);
+        }
+    }
+    if (leftCount == 0 || rightCount == 0) return false;
+    for (int i = leftCount; i < 3; ++i) t.lefts[i] = t.lefts[0];
+    for (int i = rightCount; i < 3; ++i) t.rights[i] = t.rights[0];
+    return true;
+}
+
+template <bool Textured, int Sides, class Fill>
 void Rasterizer::Rows(const TriangleSetup& setup, Fill&& fill) {
     // Copied out: the pixel stores could otherwise alias them, and each row would load them again.
     const TriangleSetup t = setup;
     const int width = _target.width();
     Pixel* const pixels = _target.pixels();
     float* const depths = _target.depthRow(0);
-    WalkRows(t, std::max(_rowBegin, t.yBegin), std::min(_rowEnd, t.yEnd), width, [&](int y, float py, int xBegin,
-                                                                                       int count) {
+    WalkRows<Sides>(t, std::max(_rowBegin, t.yBegin), std::min(_rowEnd, t.yEnd), width, [&](int y, float py,
+                                                                                              int xBegin, int count) {
         const float dyRow = py - t.y0;
         const float dx = static_cast<float>(xBegin) + 0.5f - t.x0;
         const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + xBegin;

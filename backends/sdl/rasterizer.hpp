@@ -41,12 +41,17 @@ inline int FloorToInt(float x) {
     return i - (static_cast<float>(i) > x ? 1 : 0);
 }
 
-// True when the triangle's bounds hold no pixel centre of a width x height target (rows
-// counted by centres as the fill does, columns with a little slack for its rounding): such a
-// triangle draws nothing, so it need not be shaded or set up.
-inline bool ReachesNoPixelCentre(const ScreenVertex (&v)[3], int width, int height) {
-    const float minY = std::min({v[0].y, v[1].y, v[2].y}), maxY = std::max({v[0].y, v[1].y, v[2].y});
-    const float minX = std::min({v[0].x, v[1].x, v[2].x}), maxX = std::max({v[0].x, v[1].x, v[2].x});
+// True when the bounds of a triangle or quad hold no pixel centre of a width x height target
+// (rows counted by centres as the fill does, columns with a little slack for its rounding):
+// such a shape draws nothing, so it need not be shaded or set up.
+inline bool ReachesNoPixelCentre(const ScreenVertex* v, int count, int width, int height) {
+    float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, v[i].x);
+        maxX = std::max(maxX, v[i].x);
+        minY = std::min(minY, v[i].y);
+        maxY = std::max(maxY, v[i].y);
+    }
     if (!(maxX >= 0 && maxY >= 0 && minX <= static_cast<float>(width) && minY <= static_cast<float>(height))) return true;
     if (CeilToInt(std::max(minY, 0.0f) - 0.5f) >= CeilToInt(std::min(maxY, static_cast<float>(height)) - 0.5f))
         return true;
@@ -54,19 +59,25 @@ inline bool ReachesNoPixelCentre(const ScreenVertex (&v)[3], int width, int heig
     const int xLast = std::min(width - 1, FloorToInt(std::min(maxX, static_cast<float>(width)) - 0.5f + 1e-3f));
     return xFirst > xLast;
 }
+template <int N>
+inline bool ReachesNoPixelCentre(const ScreenVertex (&v)[N], int width, int height) {
+    return ReachesNoPixelCentre(v, N, width, height);
+}
 
-// A triangle worked out once - its rows, the sides bounding each row, and the planar
-// gradients of depth and texture - so that drawing it band by band repeats none of that.
-// Left unset when made (it is made for every triangle of a frame): Setup fills it in.
+// A triangle or a flat convex quad worked out once - its rows, the sides bounding each row,
+// and the planar gradients of depth and texture - so that drawing it band by band repeats
+// none of that. Left unset when made (it is made for every shape of a frame): Setup fills it in.
 struct TriangleSetup {
     int yBegin, yEnd;  // rows whose centres it reaches, on the whole target
     float x0, y0;      // the corner the gradients start from
     float z0, zdx, zdy;
     float u0, udx, udy, v0, vdx, vdy;  // u/w and v/w (pictures only)
-    // A row's span runs from the largest left crossing to the smallest right one; a triangle
-    // with one side of a kind repeats it.
-    EdgeCrossing lefts[2], rights[2];
-    // A level side keeps the rows on its side of it.
+    // A row's span runs from the largest left crossing to the smallest right one; a shape
+    // with fewer sides of a kind repeats one. A triangle has at most two of a kind (the third
+    // is never read), a quad three.
+    EdgeCrossing lefts[3], rights[3];
+    bool quad;
+    // A level side of a triangle keeps the rows on its side of it.
     bool level;
     float levelSide, levelY;
 };
@@ -87,6 +98,9 @@ public:
     // small, off the target, or flat), so that nothing needs to be drawn. `textured` adds the
     // texture gradients.
     bool Setup(const ScreenVertex (&v)[3], float bias, bool textured, TriangleSetup& out) const;
+    // The same for a flat convex quad, corners in order around it (a face of a box, a band of a
+    // tube or a sphere): its rows are walked once instead of once for each of two triangles.
+    bool Setup(const ScreenVertex (&v)[4], float bias, bool textured, TriangleSetup& out) const;
 
     // One colour; `alpha` below 255 blends it over what is there.
     void FillTriangle(const ScreenVertex (&v)[3], Pixel color, std::uint32_t alpha, DepthMode mode);
@@ -116,8 +130,13 @@ private:
         float z, dz;
         float uw, duw, vw, dvw;
     };
-    template <bool Textured, class Fill>
+    template <bool Textured, int Sides, class Fill>
     void Rows(const TriangleSetup& t, Fill&& fill);
+    template <bool Textured, class Fill>
+    void Rows(const TriangleSetup& t, Fill&& fill) {
+        if (t.quad) Rows<Textured, 3>(t, fill);
+        else Rows<Textured, 2>(t, fill);
+    }
 
     FrameBuffer& _target;
     int _rowBegin = 0;

@@ -96,8 +96,9 @@ void SceneRenderer::Draw(const World& world, const ViewSetup& view, FrameBuffer&
     _target = nullptr;
 }
 
-SceneRenderer::RasterCommand* SceneRenderer::AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3],
-                                                         float bias) {
+template <int N>
+SceneRenderer::RasterCommand* SceneRenderer::AddShape(RasterCommand::Kind kind, const ScreenVertex (&v)[N],
+                                                      float bias) {
     const std::size_t index = _commands.size();
     RasterCommand& c = _commands.emplace_back(kind);
     if (!Rasterizer(*_target).Setup(v, bias, kind != RasterCommand::Kind::Fill, c.triangle)) {
@@ -242,6 +243,20 @@ const Mesh& SceneRenderer::SectorMesh(float sweepDegrees) {
     return it->second;
 }
 
+// m times (p, 1), summed in the order the matrix library sums it, so that a corner comes out
+// the same whichever way it is moved (unrolled: the library's call is not inlined).
+inline Vec4 TimesPoint(const Mat4& m, const Vec3& p) { return (m[0] * p.x + m[1] * p.y) + (m[2] * p.z + m[3]); }
+
+inline bool SceneRenderer::Project(const Vec3& p, ScreenVertex& out) const {
+    const Vec4 clip = TimesPoint(_view.projection, p);
+    if (!(clip.w > 1e-6f)) return false;
+    const float invW = 1.0f / clip.w;
+    out.x = (clip.x * invW + 1.0f) * 0.5f * static_cast<float>(_target->width());
+    out.y = (1.0f - clip.y * invW) * 0.5f * static_cast<float>(_target->height());
+    out.invW = invW;
+    return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
 void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface& surface) {
     const float det = glm::determinant(glm::mat3(model));
     if (!(std::fabs(det) > 1e-12f) || !std::isfinite(det)) return;  // scaled to nothing
@@ -257,7 +272,7 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface&
     if (_corners.size() < count) _corners.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         Corner& c = _corners[i];
-        c.view = Vec3(mv * Vec4(mesh.vertices[i], 1.0f));
+        c.view = Vec3(TimesPoint(mv, mesh.vertices[i]));
         c.onScreen = c.view.z >= _view.nearPlane ? (Project(c.view, c.screen) ? Corner::Projected : Corner::Unprojectable)
                                                  : Corner::BehindNear;
         if (textured) {
@@ -266,50 +281,52 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface&
         }
     }
 
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Corner* k[3] = {&_corners[mesh.indices[i]], &_corners[mesh.indices[i + 1]], &_corners[mesh.indices[i + 2]]};
-        const Vec3 p[3] = {k[0]->view, k[1]->view, k[2]->view};
-        Vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]) * outward;
-        const float facing = glm::dot(n, p[0]);
+    for (const MeshFace& face : mesh.faces) {
+        const int n = face.count;
+        const Corner* k[4];
+        Vec3 p[4];
+        for (int c = 0; c < n; ++c) {
+            k[c] = &_corners[face.corners[c]];
+            p[c] = k[c]->view;
+        }
+        Vec3 n3 = glm::cross(p[1] - p[0], p[2] - p[0]) * outward;
+        const float facing = glm::dot(n3, p[0]);
         if (facing >= 0) {
             if (!surface.twoSided) continue;
-            n = -n;
+            n3 = -n3;
         }
-        const bool projected = k[0]->onScreen == Corner::Projected && k[1]->onScreen == Corner::Projected &&
-                               k[2]->onScreen == Corner::Projected;
-        const ScreenVertex sv[3] = {k[0]->screen, k[1]->screen, k[2]->screen};
-        // Most triangles of a far crowd fall between pixel centres.
-        if (projected && ReachesNoPixelCentre(sv, width, height)) continue;
-        const float len = glm::length(n);
+        ScreenVertex sv[4];
+        bool projected = true, behindNear = false;
+        for (int c = 0; c < n; ++c) {
+            sv[c] = k[c]->screen;
+            projected = projected && k[c]->onScreen == Corner::Projected;
+            behindNear = behindNear || k[c]->onScreen == Corner::BehindNear;
+        }
+        // Most faces of a far crowd fall between pixel centres.
+        if (projected && ReachesNoPixelCentre(sv, n, width, height)) continue;
+        const float len = glm::length(n3);
         if (!(len > 0)) continue;
-        n /= len;
-        const Vec3 centre = (p[0] + p[1] + p[2]) * (1.0f / 3.0f);
-        const float toViewer = -glm::dot(n, centre) / std::max(glm::length(centre), 1e-6f);
-        const float shade = std::min(1.0f, AMBIENT + DIFFUSE * std::max(0.0f, glm::dot(n, _lightView)) +
+        n3 /= len;
+        Vec3 centre = p[0] + p[1] + p[2];
+        if (n == 4) centre += p[3];
+        centre *= 1.0f / static_cast<float>(n);
+        const float toViewer = -glm::dot(n3, centre) / std::max(glm::length(centre), 1e-6f);
+        const float shade = std::min(1.0f, AMBIENT + DIFFUSE * std::max(0.0f, glm::dot(n3, _lightView)) +
                                                HEADLIGHT * std::max(0.0f, toViewer));
         if (projected) {
-            // Wholly in front of the near plane, as nearly every triangle is: nothing to clip.
-            if (p[0].z > _view.farPlane && p[1].z > _view.farPlane && p[2].z > _view.farPlane) continue;
-            EmitPolygon(sv, 3, s, shade);
-        } else if (k[0]->onScreen == Corner::BehindNear || k[1]->onScreen == Corner::BehindNear ||
-                   k[2]->onScreen == Corner::BehindNear) {
-            Vec2 uvs[3];
+            // Wholly in front of the near plane, as nearly every face is: nothing to clip.
+            bool beyond = true;
+            for (int c = 0; c < n; ++c) beyond = beyond && p[c].z > _view.farPlane;
+            if (beyond) continue;
+            EmitPolygon(sv, n, s, shade);
+        } else if (behindNear) {
+            Vec2 uvs[4];
             if (textured)
-                for (int c = 0; c < 3; ++c) uvs[c] = mesh.vertexUvs[mesh.indices[i + c]];
-            DrawPolygon(p, textured ? uvs : nullptr, 3, s, shade);
+                for (int c = 0; c < n; ++c) uvs[c] = mesh.vertexUvs[face.corners[c]];
+            DrawPolygon(p, textured ? uvs : nullptr, n, s, shade);
         }
         // else a corner in front that cannot be projected: the polygon is left out, as clipping would.
     }
-}
-
-bool SceneRenderer::Project(const Vec3& p, ScreenVertex& out) const {
-    const Vec4 clip = _view.projection * Vec4(p, 1.0f);
-    if (!(clip.w > 1e-6f)) return false;
-    const float invW = 1.0f / clip.w;
-    out.x = (clip.x * invW + 1.0f) * 0.5f * static_cast<float>(_target->width());
-    out.y = (1.0f - clip.y * invW) * 0.5f * static_cast<float>(_target->height());
-    out.invW = invW;
-    return std::isfinite(out.x) && std::isfinite(out.y);
 }
 
 namespace {
@@ -358,22 +375,28 @@ void SceneRenderer::DrawPolygon(const Vec3* view, const Vec2* uvs, int count, co
 
 void SceneRenderer::EmitPolygon(const ScreenVertex* sv, int n, const Surface& surface, float shade) {
     const DepthMode depth{true, surface.alpha >= 255, surface.bias};
-    const Color lit{surface.color.r * shade, surface.color.g * shade, surface.color.b * shade, 1};
-    const Pixel flat = Shaded(surface.color, shade);
-    for (int i = 1; i + 1 < n; ++i) {
-        const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};
-        RasterCommand* c =
-            AddTriangle(surface.texture ? RasterCommand::Kind::Image : RasterCommand::Kind::Fill, tri, depth.bias);
-        if (!c) continue;
+    const RasterCommand::Kind kind = surface.texture ? RasterCommand::Kind::Image : RasterCommand::Kind::Fill;
+    auto paint = [&](RasterCommand* c, int triangles) {
+        if (!c) return;
         c->alpha = surface.alpha;
         c->depth = depth;
         if (surface.texture) {
             c->image = surface.texture;
-            c->tint = lit;
+            c->tint = {surface.color.r * shade, surface.color.g * shade, surface.color.b * shade, 1};
         } else {
-            c->color = flat;
+            c->color = Shaded(surface.color, shade);
         }
-        ++_triangles;
+        _triangles += static_cast<std::size_t>(triangles);
+    };
+    if (n == 4) {
+        // A flat convex quad, as the faces of meshes and clipped triangles are: set up once.
+        const ScreenVertex quad[4] = {sv[0], sv[1], sv[2], sv[3]};
+        paint(AddShape(kind, quad, depth.bias), 2);
+        return;
+    }
+    for (int i = 1; i + 1 < n; ++i) {
+        const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};
+        paint(AddShape(kind, tri, depth.bias), 1);
     }
 }
 
@@ -486,7 +509,7 @@ void SceneRenderer::DrawTextPlane(const std::string& text, const Vec3& centre, c
     }
     for (int i = 1; i + 1 < n; ++i) {
         const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};
-        RasterCommand* c = AddTriangle(RasterCommand::Kind::Mask, tri, bias);
+        RasterCommand* c = AddShape(RasterCommand::Kind::Mask, tri, bias);
         if (!c) continue;
         c->mask = mask;
         c->color = PackColor(color);

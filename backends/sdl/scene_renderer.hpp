@@ -91,7 +91,7 @@ private:
     const Mesh& SectorMesh(float sweepDegrees);
     void DrawMesh(const Mesh& mesh, const Mat4& model, const Surface& surface);
     void DrawPolygon(const Vec3* view, const Vec2* uvs, int count, const Surface& surface, float shade);
-    // A convex polygon already projected (fanned into triangles).
+    // A convex polygon already projected (a quad drawn whole, others fanned into triangles).
     void EmitPolygon(const ScreenVertex* sv, int count, const Surface& surface, float shade);
     void DrawLabel(const Item& item);
     // Text centred at `centre` in the plane spanned by unit `right` and `up` (world space),
@@ -100,8 +100,9 @@ private:
                        float height, float em, const Color& color, float bias);
     void DrawParticles(const World& world);
     bool Project(const Vec3& viewPoint, ScreenVertex& out) const;
-    // Null when the triangle covers no pixel.
-    RasterCommand* AddTriangle(RasterCommand::Kind kind, const ScreenVertex (&v)[3], float bias);
+    // A triangle or flat convex quad; null when it covers no pixel.
+    template <int N>
+    RasterCommand* AddShape(RasterCommand::Kind kind, const ScreenVertex (&v)[N], float bias);
     void Bin(std::size_t command, int firstRow, int lastRow);
     void DrawBands(const Color* background);
 

@@ -59,6 +59,32 @@ constexpr float CLOSED_BELOW_PIXELS[ShapeMeshes::CLOSED_CYLINDER_LEVELS] = {1e30
 
 Mesh Sector(float sweepDegrees, int closedSegments);
 
+// The four-cornered face that triangles a and b (corner indices, wound alike) make when they
+// share a side and lie flat and convex together, in order around it; false otherwise.
+bool JoinedFace(const std::vector<Vec3>& at, const std::uint16_t* a, const std::uint16_t* b, MeshFace& out) {
+    for (int k = 0; k < 3; ++k) {
+        const std::uint16_t from = a[k], to = a[(k + 1) % 3];
+        // Wound alike, b runs the shared side the other way.
+        int m = 0;
+        while (m < 3 && !(b[m] == to && b[(m + 1) % 3] == from)) ++m;
+        if (m == 3) continue;
+        const MeshFace face{{to, a[(k + 2) % 3], from, b[(m + 2) % 3]}, 4};
+        const Vec3 na = glm::cross(at[a[1]] - at[a[0]], at[a[2]] - at[a[0]]);
+        const Vec3 nb = glm::cross(at[b[1]] - at[b[0]], at[b[2]] - at[b[0]]);
+        const float la = glm::length(na), lb = glm::length(nb);
+        if (!(la > 0 && lb > 0) || glm::dot(na, nb) < la * lb * (1 - 1e-6f)) return false;  // not flat
+        for (int i = 0; i < 4; ++i) {
+            const Vec3& p = at[face.corners[i]];
+            const Vec3& q = at[face.corners[(i + 1) % 4]];
+            const Vec3& r = at[face.corners[(i + 2) % 4]];
+            if (!(glm::dot(glm::cross(q - p, r - q), na) > 0)) return false;  // not convex
+        }
+        out = face;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Mesh::Index() {
@@ -77,6 +103,16 @@ void Mesh::Index() {
             if (withUvs) vertexUvs.push_back(uv);
         }
         indices.push_back(static_cast<std::uint16_t>(found));
+    }
+    faces.clear();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        MeshFace joined;
+        if (i + 5 < indices.size() && JoinedFace(vertices, &indices[i], &indices[i + 3], joined)) {
+            faces.push_back(joined);
+            i += 3;
+            continue;
+        }
+        faces.push_back({{indices[i], indices[i + 1], indices[i + 2], 0}, 3});
     }
 }
 

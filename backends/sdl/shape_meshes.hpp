@@ -7,6 +7,12 @@
 
 namespace platform {
 
+// Three or four corners of a mesh (indices into its vertices), in order around a flat face.
+struct MeshFace {
+    std::uint16_t corners[4];
+    std::uint8_t count;
+};
+
 // Triangles of a unit shape, three corners each, wound so that the cross product of
 // (b - a) and (c - a) points out of the shape. Corners carry texture coordinates where a
 // picture can go on them (v = 0 at the top).
@@ -20,6 +26,10 @@ struct Mesh {
     std::vector<Vec3> vertices;
     std::vector<Vec2> vertexUvs;          // one per vertex, or empty
     std::vector<std::uint16_t> indices;  // three per triangle, in the order of `positions`
+    // The triangles once more, each two that follow each other and make one flat convex
+    // four-cornered face (a side of a box, a band of a tube or a sphere) joined, so that the
+    // face is set up and filled once.
+    std::vector<MeshFace> faces;
     void Index();
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "backends/sdl/frame_buffer.hpp"
 #include "backends/sdl/rasterizer.hpp"
@@ -31,6 +33,8 @@ struct Target {
 
 struct RasterTest : ::testing::Test, Target {
     static ScreenVertex At(float x, float y, float invW = 0.5f) { return {x, y, invW, 0, 0}; }
+    // On a flat face whose depth slopes across the screen.
+    static ScreenVertex Sloped(float x, float y) { return At(x, y, 0.2f + 0.03f * x + 0.05f * y); }
 };
 
 TEST_F(RasterTest, ATriangleReachingNoPixelCentreIsLeftOutAndOneReachingACentreIsKept) {
@@ -93,6 +97,78 @@ TEST_F(RasterTest, AShortSpanKeepsEachPixelThatANearerOneCovers) {
     }
 }
 
+// A quad filled whole paints exactly the pixels, at the same depths, that its two triangles
+// a-b-c and a-c-d paint: whether one or three of its sides bound a row's left end, with level
+// sides, off the target's edges, and in either winding.
+TEST_F(RasterTest, AQuadPaintsWhatItsTwoTrianglesPaint) {
+    struct Case {
+        const char* label;
+        ScreenVertex v[4];
+    };
+    const Case cases[] = {
+        {"square on pixel edges", {At(2, 1), At(9, 1), At(9, 6), At(2, 6)}},
+        {"tall strip leaning right, one side left and three right",
+         {At(3.3f, 0.2f), At(5.1f, 0.6f), At(9.7f, 7.4f), At(7.9f, 7.0f)}},
+        {"kite, two sides of each kind", {At(8, 0.3f), At(13.6f, 3.1f), At(8.2f, 7.8f), At(2.4f, 4.6f)}},
+        {"trapezoid with level top and bottom", {At(4.5f, 1.5f), At(10.5f, 1.5f), At(13.2f, 6.5f), At(1.7f, 6.5f)}},
+        {"wound the other way", {At(2.6f, 6.2f), At(11.3f, 7.1f), At(12.8f, 0.9f), At(1.2f, 1.4f)}},
+        {"over the target's edges", {At(-3.2f, -1.5f), At(19.4f, 0.4f), At(17.0f, 9.6f), At(-1.1f, 8.3f)}},
+        {"sloping depth", {Sloped(1.2f, 0.7f), Sloped(14.6f, 1.3f), Sloped(13.9f, 7.2f), Sloped(0.8f, 6.6f)}},
+    };
+    for (const Case& c : cases) {
+        Target quad, pair;
+        TriangleSetup setup;
+        Rasterizer raster(quad.frame);
+        ASSERT_TRUE(raster.Setup(c.v, 0, false, setup)) << c.label;
+        raster.FillTriangle(setup, PAINT, 255, OPAQUE);
+        const ScreenVertex first[3] = {c.v[0], c.v[1], c.v[2]}, second[3] = {c.v[0], c.v[2], c.v[3]};
+        Rasterizer(pair.frame).FillTriangle(first, PAINT, 255, OPAQUE);
+        Rasterizer(pair.frame).FillTriangle(second, PAINT, 255, OPAQUE);
+        EXPECT_GT(quad.Painted(), 0) << c.label;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x) {
+                ASSERT_EQ(quad.frame.At(x, y), pair.frame.At(x, y)) << c.label << " at " << x << "," << y;
+                EXPECT_NEAR(quad.frame.depthRow(y)[x], pair.frame.depthRow(y)[x], 1e-5f) << c.label;
+            }
+    }
+}
+
+TEST_F(RasterTest, QuadsSharingASideLeaveNoGapAndPaintNoPixelTwice) {
+    // A fan of slanted quads around one corner covers the target: each pixel centre in exactly one.
+    const ScreenVertex centre = At(7.3f, 3.6f);
+    const ScreenVertex rim[] = {At(-1, -1), At(6.2f, -1), At(17, -1), At(17, 4.1f), At(17, 9), At(9.4f, 9), At(-1, 9),
+                                At(-1, 2.8f)};
+    constexpr int RIM = sizeof rim / sizeof rim[0];
+    std::vector<int> hits(16 * 8, 0);
+    for (int i = 0; i < RIM; i += 2) {
+        const ScreenVertex q[4] = {centre, rim[i], rim[(i + 1) % RIM], rim[(i + 2) % RIM]};
+        Target one;
+        TriangleSetup setup;
+        Rasterizer raster(one.frame);
+        ASSERT_TRUE(raster.Setup(q, 0, false, setup)) << "quad " << i / 2;
+        raster.FillTriangle(setup, PAINT, 255, OPAQUE);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x) hits[static_cast<std::size_t>(y * 16 + x)] += one.frame.At(x, y) == PAINT;
+    }
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(hits[static_cast<std::size_t>(y * 16 + x)], 1) << x << "," << y;
+}
+
+TEST_F(RasterTest, AQuadThatIsNotConvexOrHasNoAreaIsLeftOut) {
+    TriangleSetup setup;
+    Rasterizer raster(frame);
+    const ScreenVertex dart[4] = {At(1, 1), At(12, 4), At(1, 7), At(5, 4)};
+    const ScreenVertex bowTie[4] = {At(1, 1), At(12, 7), At(12, 1), At(1, 7)};
+    const ScreenVertex flat[4] = {At(1, 2), At(5, 2), At(9, 2), At(13, 2)};
+    EXPECT_FALSE(raster.Setup(flat, 0, false, setup));
+    EXPECT_FALSE(raster.Setup(bowTie, 0, false, setup));
+    // A dart's reflex corner gives one kind four sides or leaves its halves unlike: not drawn as one.
+    if (raster.Setup(dart, 0, false, setup)) {
+        raster.FillTriangle(setup, PAINT, 255, OPAQUE);
+        EXPECT_LE(Painted(), 11 * 6) << "never more than its bounds";
+    }
+}
+
 // How far a round of n sides strays from a true circle of `radius` pixels.
 float OutlineError(int sides, float radius) { return radius * (1.0f - std::cos(3.14159265f / sides)); }
 int SidesOf(const Mesh& openCylinder) { return static_cast<int>(openCylinder.triangleCount() / 2); }
@@ -146,6 +222,47 @@ TEST(ShapeMeshesTest, EveryLevelIsClosedWoundOutwardsAndItsSharedCornersRebuildI
     // A picture's corners differ where most faces meet, so the box keeps those apart.
     EXPECT_GT(meshes.box().vertices.size(), 8u);
     check(ShapeMeshes::CylinderSector(90), "sector", 0, false);
+}
+
+TEST(ShapeMeshesTest, FacesRebuildEveryTriangleAndJoinOnlyFlatConvexPairs) {
+    const ShapeMeshes& meshes = ShapeMeshes::Get();
+    auto check = [](const Mesh& m, const std::string& label, std::size_t expectedQuads) {
+        std::size_t triangle = 0, quads = 0;
+        for (const MeshFace& f : m.faces) {
+            ASSERT_TRUE(f.count == 3 || f.count == 4) << label;
+            auto corner = [&](std::size_t t, int c) { return m.indices[t * 3 + static_cast<std::size_t>(c)]; };
+            if (f.count == 3) {
+                for (int c = 0; c < 3; ++c) EXPECT_EQ(f.corners[c], corner(triangle, c)) << label;
+                ++triangle;
+                continue;
+            }
+            ++quads;
+            // In order around the face, made of the next two triangles, flat and convex.
+            const Vec3 p[4] = {m.vertices[f.corners[0]], m.vertices[f.corners[1]], m.vertices[f.corners[2]],
+                               m.vertices[f.corners[3]]};
+            const Vec3 normal = glm::cross(m.positions[triangle * 3 + 1] - m.positions[triangle * 3],
+                                           m.positions[triangle * 3 + 2] - m.positions[triangle * 3]);
+            for (int i = 0; i < 4; ++i) {
+                const Vec3 turn = glm::cross(p[(i + 1) % 4] - p[i], p[(i + 2) % 4] - p[(i + 1) % 4]);
+                EXPECT_GT(glm::dot(turn, normal), 0) << label << ": convex, wound as its triangles";
+                EXPECT_NEAR(glm::dot(p[i] - p[0], glm::normalize(normal)), 0, 1e-5f) << label << ": flat";
+            }
+            triangle += 2;
+        }
+        EXPECT_EQ(triangle, m.triangleCount()) << label;
+        EXPECT_EQ(quads, expectedQuads) << label;
+    };
+    for (int level = 0; level < ShapeMeshes::DETAIL_LEVELS; ++level) {
+        const std::string at = " level " + std::to_string(level);
+        const std::size_t sides = meshes.cylinder(level).triangleCount() / 2;
+        check(meshes.cylinder(level), "tube" + at, sides);
+        // Every band but those at the poles, whose triangles meet in a point.
+        const std::size_t domeTriangles = meshes.dome(level).triangleCount();
+        check(meshes.dome(level), "dome" + at, (domeTriangles - sides) / 2);
+        check(meshes.sphere(level), "sphere" + at, (meshes.sphere(level).triangleCount() - 2 * sides) / 2);
+    }
+    check(meshes.box(), "box", 6);
+    check(meshes.quad(), "square", 1);
 }
 
 TEST(ShapeMeshesTest, SmallerCoinsGetFewerSidesAndNoneFewerThanALargerOne) {
