@@ -125,11 +125,26 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     auto* g = new GameObject(*this, std::move(name));
     g->_worldIndex = _objects.size();
     _objects.push_back(g);
+    ++_structureVersion;
     if (parent) g->transform().SetParent(parent, false);
     return *g;
 }
 
+const World::TypeList& World::ComponentsOfType(std::type_index type, void* (*cast)(Component*)) const {
+    TypeList& list = _typeLists[type];
+    if (list.version == _structureVersion) return list;
+    list.items.clear();
+    for (GameObject* g : _objects) {
+        if (!g) continue;
+        for (const auto& c : g->components())
+            if (void* t = cast(c.get())) list.items.push_back({c.get(), t});
+    }
+    list.version = _structureVersion;
+    return list;
+}
+
 void World::RegisterComponent(Component& c) {
+    ++_structureVersion;
     c._createdFrame = _time.frameCount;
     c._listIndex = _components.size();
     _components.push_back(&c);
@@ -221,6 +236,7 @@ void World::ProcessDestroys() {
             ForEachSystem([g](WorldSystem& s) { s.OnObjectFreed(g); });
         // Free lone components.
         for (Component* c : components) {
+            ++_structureVersion;
             _components[c->_listIndex] = nullptr;
             auto& list = c->gameObject()._components;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -236,6 +252,7 @@ void World::ProcessDestroys() {
 }
 
 void World::FreeObject(GameObject* g) {
+    ++_structureVersion;
     for (auto& c : g->_components) _components[c->_listIndex] = nullptr;
     for (Transform* child : g->transform().children()) child->_parent = nullptr;
     g->transform()._children.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,13 +87,18 @@ public:
     }
     // The same into `out` (cleared first): a caller that keeps its list allocates nothing once
     // it has grown, where FindObjectsOfType makes a list per object it meets.
+    // The components of a type are kept listed until an object or component comes or goes, so
+    // that a renderer asking every frame walks only its own kind, with no cast per component.
     template <class T>
     void CollectObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
         out.clear();
-        for (GameObject* g : _objects) {
-            if (!g || g->destroyPending() || (!includeInactive && !g->activeInHierarchy())) continue;
-            for (const auto& c : g->components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+        const TypeList& list =
+            ComponentsOfType(std::type_index(typeid(T)), [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+        for (const TypeList::Item& item : list.items) {
+            const GameObject& g = item.component->gameObject();
+            if (g.destroyPending() || item.component->destroyPending() || (!includeInactive && !g.activeInHierarchy()))
+                continue;
+            out.push_back(static_cast<T*>(item.cast));
         }
     }
     const std::vector<GameObject*>& objects() const { return _objects; }
@@ -124,6 +130,16 @@ public:
     void StopRoutinesOf(Component& c) { _routines.StopOwner(c.handle()); }
 
 private:
+    // Every component that is a T (objects in order, then components in order), as `cast` makes it.
+    struct TypeList {
+        struct Item {
+            Component* component;
+            void* cast;  // the component as a T*
+        };
+        std::uint64_t version = 0;
+        std::vector<Item> items;
+    };
+    const TypeList& ComponentsOfType(std::type_index type, void* (*cast)(Component*)) const;
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
     void RunPhase(FramePhase phase);
     // Walks the systems; any created meanwhile join (sorted) once the walk is over.
@@ -139,6 +155,9 @@ private:
     SceneManager _scenes;
     std::vector<GameObject*> _objects;  // owning, freed by FreeObject; null slots compacted
     std::vector<Component*> _components;
+    // Counts the changes to which objects and components exist; the type lists follow it.
+    std::uint64_t _structureVersion = 1;
+    mutable std::unordered_map<std::type_index, TypeList> _typeLists;
     std::vector<Object*> _destroyQueue;
     std::vector<Object*> _batch;
     std::vector<GameObject*> _scratchObjects;

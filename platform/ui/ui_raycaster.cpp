@@ -20,12 +20,8 @@ void Collect(const GameObject& g, std::vector<Graphic*>& out) {
 void FillDrawOrder(const World& world, UiRaycaster::Scratch& scratch) {
     scratch.roots.clear();
     scratch.order.clear();
-    for (GameObject* g : world.objects()) {
-        if (!g || g->destroyPending() || !g->activeInHierarchy()) continue;
-        for (const auto& comp : g->components())
-            if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && !c->destroyPending() && c->enabled() && c->isRootCanvas())
-                scratch.roots.push_back(c);
-    }
+    world.CollectObjectsOfType(scratch.roots);
+    std::erase_if(scratch.roots, [](const Canvas* c) { return !c->enabled() || !c->isRootCanvas(); });
     // Stable by sort order (a few canvases: an insertion sort needs no buffer).
     for (std::size_t i = 1; i < scratch.roots.size(); ++i)
         for (std::size_t j = i; j > 0 && scratch.roots[j - 1]->sortOrder() > scratch.roots[j]->sortOrder(); --j)

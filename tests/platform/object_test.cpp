@@ -143,3 +143,57 @@ TEST_F(ObjectTest, ReservedChildrenAreTakenOnInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Marker : Component {
+    int id;
+    explicit Marker(int i) : id(i) {}
+};
+// Adds a marker to its own object when it wakes, as game code may.
+struct Spawner : Component {
+    void Awake() override { gameObject().AddComponent<Marker>(99); }
+};
+
+std::vector<int> MarkersOf(const World& world, bool includeInactive = false) {
+    std::vector<Marker*> found;
+    world.CollectObjectsOfType(found, includeInactive);
+    std::vector<int> ids;
+    for (const Marker* m : found) ids.push_back(m->id);
+    return ids;
+}
+
+TEST_F(ObjectTest, ObjectsOfATypeFollowEveryComponentThatComesOrGoesAndEveryChangeOfActivity) {
+    GameObject& a = world.CreateObject("a");
+    a.AddComponent<Marker>(1);
+    GameObject& b = world.CreateObject("b", a);
+    b.AddComponent<Marker>(2);
+    Marker& third = b.AddComponent<Marker>(3);
+    EXPECT_EQ(MarkersOf(world), (std::vector<int>{1, 2, 3}));
+
+    // Activity changes no structure: still seen at once.
+    a.SetActive(false);
+    EXPECT_EQ(MarkersOf(world), std::vector<int>{});
+    EXPECT_EQ(MarkersOf(world, true), (std::vector<int>{1, 2, 3}));
+    a.SetActive(true);
+
+    // Objects in the order they were made, components in the order they were added.
+    GameObject& c = world.CreateObject("c");
+    c.AddComponent<Marker>(4);
+    a.AddComponent<Marker>(5);
+    EXPECT_EQ(MarkersOf(world), (std::vector<int>{1, 5, 2, 3, 4}));
+
+    // Gone from the moment a destroy is asked for, and after it is carried out.
+    world.Destroy(&third);
+    EXPECT_EQ(MarkersOf(world), (std::vector<int>{1, 5, 2, 4}));
+    world.Destroy(a);
+    EXPECT_EQ(MarkersOf(world), (std::vector<int>{4}));
+    world.Step(1.0 / 60);
+    EXPECT_EQ(MarkersOf(world, true), (std::vector<int>{4}));
+
+    // One added while another wakes.
+    world.CreateObject("d").AddComponent<Spawner>();
+    EXPECT_EQ(MarkersOf(world), (std::vector<int>{4, 99}));
+}
+
+}  // namespace
