@@ -69,35 +69,79 @@ __attribute__((always_inline)) inline void WalkShapeRows(const TriangleSetup& t,
 // buffer has room for them after its last row).
 typedef float Floats8 __attribute__((vector_size(32)));
 typedef int Ints8 __attribute__((vector_size(32)));
+// The spans of eight rows from y0 at once, lane by lane as WalkRows works each: its first
+// pixel and its length, 0 where the row has none.
+template <int Sides>
+__attribute__((always_inline)) inline void SpansOfEightRows(const TriangleSetup& t, int y0, int width, Ints8& first,
+                                                          Ints8& count) {
+    const Floats8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
+    const Floats8 py = static_cast<float>(y0) + 0.5f + lanes;
+    Floats8 left = Floats8{} - 1.0f, right = Floats8{} + static_cast<float>(width);
+    for (int e = 0; e < Sides; ++e) {
+        const Floats8 l = t.lefts[e].x0 + t.lefts[e].slope * (py - t.lefts[e].y0);
+        const Floats8 r = t.rights[e].x0 + t.rights[e].slope * (py - t.rights[e].y0);
+        left = left < l ? l : left;     // std::max
+        right = r < right ? r : right;  // std::min
+    }
+    Ints8 inside = left <= right;
+    if (t.level) inside &= t.levelSide * (py - t.levelY) >= 0;
+    // Rows without a span may hold any value: kept inside [-1, width] like the others, so that
+    // each converts to an int.
+    const Floats8 lowest = Floats8{} - 1.0f, widest = Floats8{} + static_cast<float>(width);
+    left = left < widest ? left : widest;
+    right = right > lowest ? right : lowest;
+    // CeilToInt and FloorToInt, lane by lane.
+    const Floats8 l = left - 0.5f, r = right - 0.5f;
+    const Ints8 li = __builtin_convertvector(l, Ints8), ri = __builtin_convertvector(r, Ints8);
+    Ints8 begin = li - (__builtin_convertvector(li, Floats8) < l);
+    Ints8 end = ri + (__builtin_convertvector(ri, Floats8) > r);
+    begin = begin < 0 ? Ints8{} : begin;
+    end = end > width - 1 ? Ints8{} + (width - 1) : end;
+    first = begin;
+    count = inside & (begin <= end) & (end - begin + 1);
+}
+
 PIXEL_LOOP_CLONES void FillOpaqueRows(const TriangleSetup& setup, Pixel* pixels, float* depths, int width, int yBegin,
                                       int yEnd, Pixel color) {
     const TriangleSetup t = setup;
     const Floats8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
     const Ints8 laneIndex = {0, 1, 2, 3, 4, 5, 6, 7};
     const Ints8 fill = Ints8{} + static_cast<int>(color);
-    WalkShapeRows(t, yBegin, yEnd, width, [&](int y, float py, int xBegin, int count) {
-        const float dx = static_cast<float>(xBegin) + 0.5f - t.x0;
-        const float z0 = t.z0 + t.zdx * dx + t.zdy * (py - t.y0);
-        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + xBegin;
-        Pixel* p = pixels + first;
-        float* d = depths + first;
-        // A span has at least one pixel: the first step is not a branch to guess.
-        int i = 0;
-        do {
-            const Floats8 z = z0 + t.zdx * (static_cast<float>(i) + lanes);
-            const Ints8 live = (i + laneIndex) < count;
-            Floats8 there;
-            Ints8 old;
-            std::memcpy(&there, d + i, sizeof there);
-            std::memcpy(&old, p + i, sizeof old);
-            const Ints8 pass = (z >= there) & live;
-            const Ints8 colours = (fill & pass) | (old & ~pass);
-            const Floats8 nearest = pass ? z : there;
-            std::memcpy(p + i, &colours, sizeof colours);
-            std::memcpy(d + i, &nearest, sizeof nearest);
-            i += 8;
-        } while (i < count);
-    });
+    // Rows are worked out eight at a time: most of a crowd's faces are a few pixels wide, where
+    // finding a row's span costs more than filling it.
+    for (int y0 = yBegin; y0 < yEnd; y0 += 8) {
+        Ints8 firsts, counts;
+        if (t.quad) SpansOfEightRows<3>(t, y0, width, firsts, counts);
+        else SpansOfEightRows<2>(t, y0, width, firsts, counts);
+        const int rows = std::min(8, yEnd - y0);
+        for (int row = 0; row < rows; ++row) {
+            const int count = counts[row];
+            if (count <= 0) continue;
+            const int y = y0 + row, xBegin = firsts[row];
+            const float py = static_cast<float>(y) + 0.5f;
+            const float dx = static_cast<float>(xBegin) + 0.5f - t.x0;
+            const float z0 = t.z0 + t.zdx * dx + t.zdy * (py - t.y0);
+            const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + xBegin;
+            Pixel* p = pixels + first;
+            float* d = depths + first;
+            // A span has at least one pixel: the first step is not a branch to guess.
+            int i = 0;
+            do {
+                const Floats8 z = z0 + t.zdx * (static_cast<float>(i) + lanes);
+                const Ints8 live = (i + laneIndex) < count;
+                Floats8 there;
+                Ints8 old;
+                std::memcpy(&there, d + i, sizeof there);
+                std::memcpy(&old, p + i, sizeof old);
+                const Ints8 pass = (z >= there) & live;
+                const Ints8 colours = (fill & pass) | (old & ~pass);
+                const Floats8 nearest = pass ? z : there;
+                std::memcpy(p + i, &colours, sizeof colours);
+                std::memcpy(d + i, &nearest, sizeof nearest);
+                i += 8;
+            } while (i < count);
+        }
+    }
 }
 
 // A see-through colour (alpha 1..254) where the span is nearer, leaving the depth as it is:

@@ -133,6 +133,43 @@ TEST_F(RasterTest, AQuadPaintsWhatItsTwoTrianglesPaint) {
     }
 }
 
+// The opaque fill works out its rows' spans eight at a time, the see-through one row by row:
+// both cover the very same pixels, over many rows and across the target's edges.
+TEST(RasterSpansTest, OpaqueAndSeeThroughFillsCoverTheSamePixels) {
+    const ScreenVertex shapes[][4] = {
+        {{2.3f, 0.4f, 0.5f}, {13.8f, 3.1f, 0.5f}, {6.1f, 37.6f, 0.5f}, {6.1f, 37.6f, 0.5f}},
+        {{-4.0f, 5.5f, 0.5f}, {9.2f, -3.0f, 0.5f}, {21.0f, 44.0f, 0.5f}, {21.0f, 44.0f, 0.5f}},
+        {{7.9f, 1.0f, 0.5f}, {8.3f, 39.0f, 0.5f}, {7.2f, 20.0f, 0.5f}, {7.2f, 20.0f, 0.5f}},
+        {{1.5f, 9.0f, 0.5f}, {14.5f, 9.0f, 0.5f}, {8.0f, 30.5f, 0.5f}, {8.0f, 30.5f, 0.5f}},
+        {{3.3f, 2.2f, 0.5f}, {5.1f, 2.6f, 0.5f}, {12.7f, 35.4f, 0.5f}, {10.9f, 35.0f, 0.5f}},
+        {{8.0f, -2.0f, 0.5f}, {18.0f, 17.0f, 0.5f}, {8.5f, 41.0f, 0.5f}, {-3.0f, 22.0f, 0.5f}},
+    };
+    for (std::size_t n = 0; n < std::size(shapes); ++n) {
+        const bool quad = n >= 4;
+        auto fill = [&](std::uint32_t alpha) {
+            FrameBuffer frame(16, 40);
+            frame.Fill(UnpackColor(BACK));
+            frame.ClearDepth();
+            Rasterizer raster(frame);
+            TriangleSetup setup;
+            const ScreenVertex tri[3] = {shapes[n][0], shapes[n][1], shapes[n][2]};
+            const bool drawn = quad ? raster.Setup(shapes[n], 0, false, setup) : raster.Setup(tri, 0, false, setup);
+            EXPECT_TRUE(drawn) << "shape " << n;
+            if (drawn) raster.FillTriangle(setup, PAINT, alpha, alpha == 255 ? OPAQUE : DepthMode{true, false, 0});
+            return frame;
+        };
+        const FrameBuffer opaque = fill(255), seeThrough = fill(128);
+        int covered = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool painted = opaque.At(x, y) != BACK;
+                covered += painted;
+                EXPECT_EQ(painted, seeThrough.At(x, y) != BACK) << "shape " << n << " at " << x << "," << y;
+            }
+        EXPECT_GT(covered, 0) << "shape " << n;
+    }
+}
+
 TEST_F(RasterTest, QuadsSharingASideLeaveNoGapAndPaintNoPixelTwice) {
     // A fan of slanted quads around one corner covers the target: each pixel centre in exactly one.
     const ScreenVertex centre = At(7.3f, 3.6f);
