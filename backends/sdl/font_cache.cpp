@@ -126,7 +126,8 @@ FontCache::FontCache(FontCache&& other) noexcept
       _strings(std::move(other._strings)),
       _widths(std::move(other._widths)),
       _glyphs(std::move(other._glyphs)),
-      _frame(other._frame) {
+      _frame(other._frame),
+      _glyphsMatch(other._glyphsMatch) {
     other._openFonts = 0;
 }
 
@@ -174,9 +175,24 @@ FontCache::Face FontCache::Metrics(int pixelSize, bool bold, bool italic) {
     return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)};
 }
 
-bool FontCache::DecodeComposable(std::string_view text, bool italic) {
-    // The library slants each letter alone, which does not match it slanting a string.
-    if (italic) return false;
+bool FontCache::GlyphsMatchTheLibrary(TTF_Font* font, int pixelSize, int style) {
+    // Letters a kerning or shaping library would move: if its string is not the glyphs' box,
+    // strings of this weight are left to it whole.
+    constexpr std::string_view PROBE = "AVATAR To Wy fij 1.7";
+    std::int8_t& known = _glyphsMatch[static_cast<std::size_t>(style)];
+    if (known < 0) {
+        known = 0;
+        StringBox box;
+        int w = 0, h = 0;
+        _text.assign(PROBE);
+        if (Decode(PROBE) && Measure(font, pixelSize, style, box) && TTF_SizeUTF8(font, _text.c_str(), &w, &h) == 0)
+            known = w == box.maxX - box.minX && h == box.bottom - box.top;
+        if (!known) Log::Warning("fonts: this font library places letters its own way; strings are drawn whole");
+    }
+    return known > 0;
+}
+
+bool FontCache::Decode(std::string_view text) {
     _codepoints.clear();
     for (std::size_t i = 0; i < text.size();) {
         std::uint32_t c = 0;
@@ -184,6 +200,12 @@ bool FontCache::DecodeComposable(std::string_view text, bool italic) {
         _codepoints.push_back(c);
     }
     return true;
+}
+
+bool FontCache::Composable(std::string_view text, TTF_Font* font, int pixelSize, int style) {
+    // The library slants each letter alone, which does not match it slanting a string.
+    if (style & Style(false, true)) return false;
+    return GlyphsMatchTheLibrary(font, pixelSize, style) && Decode(text);
 }
 
 FontCache::Glyph* FontCache::GlyphOf(TTF_Font* font, std::uint32_t codepoint, int pixelSize, int style) {
@@ -262,7 +284,7 @@ int FontCache::Width(std::string_view text, int pixelSize, bool bold, bool itali
     TTF_Font* font = Font(pixelSize, bold, italic);
     if (!font) return 0;
     int w = 0;
-    if (StringBox box; DecodeComposable(text, italic)) {
+    if (StringBox box; Composable(text, font, pixelSize, style)) {
         w = Measure(font, pixelSize, style, box) ? box.maxX - box.minX : 0;
     } else {
         _text.assign(text);  // the library wants a terminated string
@@ -297,7 +319,7 @@ const AlphaMask* FontCache::Render(std::string_view text, int pixelSize, bool bo
     if (!font) return nullptr;
     // A string that cannot be drawn is kept too, empty, so it is not tried again every frame.
     AlphaMask& mask = _strings.Insert(text, tag, _frame);
-    const bool drawn = DecodeComposable(text, italic) ? Compose(font, pixelSize, style, mask)
+    const bool drawn = Composable(text, font, pixelSize, style) ? Compose(font, pixelSize, style, mask)
                                                        : RenderWhole(text, pixelSize, bold, italic, mask);
     if (!drawn) mask.width = mask.height = 0;
     return mask.empty() ? nullptr : &mask;

@@ -82,8 +82,12 @@ private:
 
     TTF_Font* Font(int pixelSize, bool bold, bool italic);
     void CloseAll();
-    // The string's letters into `_codepoints`; false when glyphs cannot stand for it.
-    bool DecodeComposable(std::string_view text, bool italic);
+    // True when the string can be put together from glyphs; its letters are then in `_codepoints`.
+    bool Composable(std::string_view text, TTF_Font* font, int pixelSize, int style);
+    // Checked once for each weight, on a string a kerning library would draw tighter.
+    bool GlyphsMatchTheLibrary(TTF_Font* font, int pixelSize, int style);
+    // The string's letters into `_codepoints`; false when one is not a letter glyphs stand for.
+    bool Decode(std::string_view text);
     Glyph* GlyphOf(TTF_Font* font, std::uint32_t codepoint, int pixelSize, int style);
     // Lays `_codepoints` out, filling `_pens`; false when a glyph is missing.
     bool Measure(TTF_Font* font, int pixelSize, int style, StringBox& box);
@@ -99,6 +103,7 @@ private:
     std::string _text;  // scratch
     std::vector<std::uint32_t> _codepoints;  // scratch
     std::vector<int> _pens;  // scratch
+    std::array<std::int8_t, 4> _glyphsMatch{-1, -1, -1, -1};  // by style: unknown, no, yes
 };
 
 }  // namespace platform

@@ -49,6 +49,11 @@ const char* const COMPOSED[] = {
 };
 
 TEST_F(FontCacheTest, StringsPutTogetherFromGlyphsMatchTheLibraryPixelForPixel) {
+    // A string of a size not drawn before brings its letters' glyphs: it is put together.
+    fonts.Render("x", 77, true, false);
+    const std::size_t glyphs = fonts.cachedGlyphs();
+    ASSERT_NE(fonts.Render("2,368", 77, true, false), nullptr);
+    EXPECT_EQ(fonts.cachedGlyphs(), glyphs + 5);
     for (int size : {5, 12, 17, 31, 64, 120})
         for (bool bold : {false, true})
             for (const char* text : COMPOSED) {
@@ -57,7 +62,6 @@ TEST_F(FontCacheTest, StringsPutTogetherFromGlyphsMatchTheLibraryPixelForPixel) 
                 ExpectSameMask(fonts.Render(text, size, bold, false), want);
                 EXPECT_EQ(fonts.Width(text, size, bold, false), want.width);
             }
-    EXPECT_GT(fonts.cachedGlyphs(), 0u);
 }
 
 TEST_F(FontCacheTest, StringsGlyphsCannotStandForAreDrawnByTheLibraryWhole) {
