@@ -3,22 +3,11 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
 
-// A word, the spaces after it, or a line break, in one style.
-struct Piece {
-    std::string text;
-    std::size_t run = 0;
-    bool space = false;
-    bool lineBreak = false;
-    int pixelSize = 0;
-    float width = 0;
-};
-
-std::vector<Piece> Split(const std::vector<TextRun>& runs, float pixelsPerUnit, FontCache& fonts) {
-    std::vector<Piece> pieces;
+void TextLayout::Split(const std::vector<TextRun>& runs, float pixelsPerUnit, FontCache& fonts) {
+    _pieces.clear();
     for (std::size_t r = 0; r < runs.size(); ++r) {
-        const std::string& s = runs[r].text;
+        const std::string_view s = runs[r].text;
         const int size = FontCache::ClampSize(runs[r].style.size * pixelsPerUnit);
         std::size_t i = 0;
         while (i < s.size()) {
@@ -36,48 +25,56 @@ std::vector<Piece> Split(const std::vector<TextRun>& runs, float pixelsPerUnit, 
                 p.space = space;
                 i = j;
             }
-            pieces.push_back(std::move(p));
+            _pieces.push_back(p);
         }
     }
-    for (Piece& p : pieces)
+    for (Piece& p : _pieces)
         if (!p.lineBreak) {
             const TextStyle& st = runs[p.run].style;
             p.width = static_cast<float>(fonts.Width(p.text, p.pixelSize, st.bold, st.italic));
         }
-    return pieces;
 }
-
-struct Line {
-    std::vector<const Piece*> pieces;
-    float width = 0;
-    int ascent = 0, descent = 0, skip = 0;
-};
-
-}  // namespace
 
 std::vector<PlacedText> TextLayout::Lay(const std::vector<TextRun>& runs, const PixelBox& box, Alignment alignment,
                                         float pixelsPerUnit, FontCache& fonts, bool wrap) {
     std::vector<PlacedText> out;
-    if (runs.empty() || !fonts.ok()) return out;
-    const std::vector<Piece> pieces = Split(runs, pixelsPerUnit, fonts);
+    TextLayout().Lay(runs, box, alignment, pixelsPerUnit, fonts, out, wrap);
+    return out;
+}
 
-    // Break into lines; spaces at the end of a wrapped line take no room.
-    std::vector<Line> lines(1);
-    for (const Piece& p : pieces) {
-        Line* line = &lines.back();
+void TextLayout::Lay(const std::vector<TextRun>& runs, const PixelBox& box, Alignment alignment, float pixelsPerUnit,
+                     FontCache& fonts, std::vector<PlacedText>& out, bool wrap) {
+    std::size_t placedCount = 0;
+    if (runs.empty() || !fonts.ok()) {
+        out.clear();
+        return;
+    }
+    Split(runs, pixelsPerUnit, fonts);
+
+    // Break into lines; spaces at the end of a wrapped line take no room. Only the last line
+    // grows, so its pieces are always the tail of `_linePieces`.
+    _linePieces.clear();
+    _lines.assign(1, Line{});
+    for (const Piece& p : _pieces) {
+        Line* line = &_lines.back();
         if (p.lineBreak) {
-            lines.emplace_back();
+            _lines.push_back({_linePieces.size(), _linePieces.size()});
             continue;
         }
-        if (wrap && !p.space && !line->pieces.empty() && line->width + p.width > box.width + 0.5f) {
-            while (!line->pieces.empty() && line->pieces.back()->space) {
-                line->width -= line->pieces.back()->width;
-                line->pieces.pop_back();
+        if (wrap && !p.space && line->end > line->first && line->width + p.width > box.width + 0.5f) {
+            while (line->end > line->first && _linePieces.back()->space) {
+                line->width -= _linePieces.back()->width;
+                _linePieces.pop_back();
+                --line->end;
             }
-            if (!line->pieces.empty()) line = &lines.emplace_back();
+            if (line->end > line->first) {
+                _lines.push_back({_linePieces.size(), _linePieces.size()});
+                line = &_lines.back();
+            }
         }
-        if (p.space && line->pieces.empty() && lines.size() > 1) continue;  // no space opens a wrapped line
-        line->pieces.push_back(&p);
+        if (p.space && line->end == line->first && _lines.size() > 1) continue;  // no space opens a wrapped line
+        _linePieces.push_back(&p);
+        ++line->end;
         line->width += p.width;
     }
 
@@ -86,15 +83,16 @@ std::vector<PlacedText> TextLayout::Lay(const std::vector<TextRun>& runs, const 
     const FontCache::Face baseFace =
         fonts.Metrics(FontCache::ClampSize(first.size * pixelsPerUnit), first.bold, first.italic);
     float total = 0;
-    for (Line& line : lines) {
-        for (const Piece* p : line.pieces) {
+    for (Line& line : _lines) {
+        for (std::size_t k = line.first; k < line.end; ++k) {
+            const Piece* p = _linePieces[k];
             const TextStyle& st = runs[p->run].style;
             const FontCache::Face f = fonts.Metrics(p->pixelSize, st.bold, st.italic);
             line.ascent = std::max(line.ascent, f.ascent);
             line.descent = std::max(line.descent, f.descent);
             line.skip = std::max(line.skip, f.lineSkip);
         }
-        if (line.pieces.empty()) {
+        if (line.end == line.first) {
             line.ascent = baseFace.ascent;
             line.descent = baseFace.descent;
             line.skip = baseFace.lineSkip;
@@ -102,35 +100,38 @@ std::vector<PlacedText> TextLayout::Lay(const std::vector<TextRun>& runs, const 
         total += static_cast<float>(line.skip);
     }
     // The last line needs only its letters, not the gap to a next one.
-    if (!lines.empty()) total -= static_cast<float>(lines.back().skip - (lines.back().ascent + lines.back().descent));
+    if (!_lines.empty()) total -= static_cast<float>(_lines.back().skip - (_lines.back().ascent + _lines.back().descent));
 
     const float hf = HorizontalFraction(alignment);
     const float vf = VerticalFraction(alignment);
     float top = box.top + (box.height - total) * (1.0f - vf);
-    for (const Line& line : lines) {
+    for (const Line& line : _lines) {
         const float baseline = top + static_cast<float>(line.ascent);
         float x = box.left + (box.width - line.width) * hf;
-        // Neighbouring pieces of one style go out as one string.
-        for (std::size_t i = 0; i < line.pieces.size();) {
-            const Piece* p = line.pieces[i];
-            PlacedText placed;
+        // Neighbouring pieces of one style go out as one string, written over what `out` held.
+        for (std::size_t i = line.first; i < line.end;) {
+            const Piece* p = _linePieces[i];
+            if (placedCount == out.size()) out.emplace_back();
+            PlacedText& placed = out[placedCount];
+            placed.text.clear();
             placed.style = runs[p->run].style;
             placed.pixelSize = p->pixelSize;
             placed.x = x;
             placed.baseline = baseline;
+            placed.width = 0;
             std::size_t j = i;
-            while (j < line.pieces.size() && line.pieces[j]->run == p->run) {
-                placed.text += line.pieces[j]->text;
-                placed.width += line.pieces[j]->width;
+            while (j < line.end && _linePieces[j]->run == p->run) {
+                placed.text += _linePieces[j]->text;
+                placed.width += _linePieces[j]->width;
                 ++j;
             }
             x += placed.width;
             i = j;
-            if (placed.text.find_first_not_of(" \t") != std::string::npos) out.push_back(std::move(placed));
+            if (placed.text.find_first_not_of(" \t") != std::string::npos) ++placedCount;
         }
         top += static_cast<float>(line.skip);
     }
-    return out;
+    out.resize(placedCount);
 }
 
 }  // namespace platform

@@ -81,13 +81,14 @@ const std::vector<PlacedText>& UiRenderer::LayoutOf(const Text& text, const Pixe
                       layout.box.left == box.left && layout.box.top == box.top && layout.box.width == box.width &&
                       layout.box.height == box.height;
     if (!same) {
-        layout.text = text.text();
+        layout.text.assign(text.text());
         layout.base = base;
         layout.richText = text.richText();
         layout.alignment = text.alignment();
         layout.box = box;
         layout.pixelsPerUnit = pixelsPerUnit;
-        layout.placed = TextLayout::Lay(text.Runs(), box, text.alignment(), pixelsPerUnit, _fonts);
+        text.Runs(layout.runs);
+        _textLayout.Lay(layout.runs, box, text.alignment(), pixelsPerUnit, _fonts, layout.placed);
     }
     return layout.placed;
 }

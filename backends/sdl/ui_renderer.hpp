@@ -45,6 +45,7 @@ private:
         Alignment alignment = Alignment::MiddleCenter;
         PixelBox box;
         float pixelsPerUnit = 0;
+        std::vector<TextRun> runs;  // kept with the pieces so a changed text reuses their strings
         std::vector<PlacedText> placed;
         std::uint64_t lastDrawn = 0;
     };
@@ -55,6 +56,7 @@ private:
     std::vector<std::pair<const Graphic*, Color>> _tints;  // kept between frames, like the lists below
     std::vector<Selectable*> _selectables;
     UiRaycaster::Scratch _order;
+    TextLayout _textLayout;
     std::unordered_map<const Text*, Layout> _layouts;
     std::uint64_t _frame = 0;
     float _sx = 1, _sy = 1, _height = 0;

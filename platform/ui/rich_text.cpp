@@ -8,10 +8,18 @@
 namespace platform {
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+char LowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// Case-blind comparisons, so a tag costs no lowered copy.
+bool EqualsNoCase(std::string_view a, std::string_view lower) {
+    if (a.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerChar(a[i]) != lower[i]) return false;
+    return true;
+}
+
+bool StartsWithNoCase(std::string_view a, std::string_view lower) {
+    return a.size() >= lower.size() && EqualsNoCase(a.substr(0, lower.size()), lower);
 }
 
 std::string_view Unquote(std::string_view v) {
@@ -77,11 +85,17 @@ std::optional<float> ParseSize(std::string_view v, float current) {
     return size;
 }
 
+// Writes runs into a vector it is given, reusing the strings already there, so a text parsed
+// again each time it changes costs no allocation once its runs have grown to size.
 class Parser {
 public:
-    explicit Parser(const TextStyle& base) : _base(base) {}
+    Parser(const TextStyle& base, std::vector<TextRun>& runs, std::vector<float>& sizes, std::vector<Color>& colors)
+        : _base(base), _runs(runs), _sizes(sizes), _colors(colors) {
+        _sizes.clear();
+        _colors.clear();
+    }
 
-    std::vector<TextRun> Run(std::string_view text) {
+    void Run(std::string_view text) {
         std::size_t i = 0;
         while (i < text.size()) {
             if (text[i] == '<') {
@@ -94,8 +108,7 @@ public:
             Emit(text[i]);
             ++i;
         }
-        Flush();
-        return std::move(_runs);
+        _runs.resize(_count);
     }
 
 private:
@@ -110,26 +123,24 @@ private:
 
     // True when the tag was understood and taken out of the text.
     bool Apply(std::string_view tag) {
-        std::string lower = Lower(tag);
-        std::string_view t = lower;
-        if (t == "b" || t == "i") {
-            ++(t == "b" ? _bold : _italic);
+        if (EqualsNoCase(tag, "b") || EqualsNoCase(tag, "i")) {
+            ++(EqualsNoCase(tag, "b") ? _bold : _italic);
             return true;
         }
-        if (t == "/b" || t == "/i") {
-            int& depth = t == "/b" ? _bold : _italic;
+        if (EqualsNoCase(tag, "/b") || EqualsNoCase(tag, "/i")) {
+            int& depth = EqualsNoCase(tag, "/b") ? _bold : _italic;
             if (depth == 0) return false;
             --depth;
             return true;
         }
-        if (t == "/size") return Pop(_sizes);
-        if (t == "/color") return Pop(_colors);
-        if (t.starts_with("size=")) {
+        if (EqualsNoCase(tag, "/size")) return Pop(_sizes);
+        if (EqualsNoCase(tag, "/color")) return Pop(_colors);
+        if (StartsWithNoCase(tag, "size=")) {
             auto size = ParseSize(tag.substr(5), Current().size);
             if (size) _sizes.push_back(*size);
             return size.has_value();
         }
-        if (t.starts_with("color=")) {
+        if (StartsWithNoCase(tag, "color=")) {
             auto color = RichText::ParseColor(Unquote(tag.substr(6)));
             if (color) _colors.push_back(*color);
             return color.has_value();
@@ -144,31 +155,25 @@ private:
         return true;
     }
 
+    // A letter joins the last run when it has the same style, else opens the next one.
     void Emit(char c) {
-        TextStyle s = Current();
-        if (!_pending.empty() && !(s == _pendingStyle)) Flush();
-        _pendingStyle = s;
-        _pending.push_back(c);
-    }
-
-    void Flush() {
-        if (_pending.empty()) return;
-        if (!_runs.empty() && _runs.back().style == _pendingStyle) {
-            _runs.back().text += _pending;
-        } else {
-            _runs.push_back({std::move(_pending), _pendingStyle});
+        const TextStyle s = Current();
+        if (_count == 0 || !(_runs[_count - 1].style == s)) {
+            if (_count == _runs.size()) _runs.emplace_back();
+            TextRun& run = _runs[_count++];
+            run.text.clear();
+            run.style = s;
         }
-        _pending.clear();
+        _runs[_count - 1].text.push_back(c);
     }
 
     TextStyle _base;
-    std::vector<float> _sizes;
-    std::vector<Color> _colors;
+    std::vector<TextRun>& _runs;
+    std::size_t _count = 0;
+    std::vector<float>& _sizes;
+    std::vector<Color>& _colors;
     int _bold = 0;
     int _italic = 0;
-    std::string _pending;
-    TextStyle _pendingStyle;
-    std::vector<TextRun> _runs;
 };
 
 }  // namespace
@@ -176,9 +181,8 @@ private:
 std::optional<Color> RichText::ParseColor(std::string_view value) {
     if (value.empty()) return std::nullopt;
     if (value.front() != '#') {
-        std::string name = Lower(value);
         for (const auto& nc : NAMED_COLORS)
-            if (nc.name == name) return nc.color;
+            if (EqualsNoCase(value, nc.name)) return nc.color;
         return std::nullopt;
     }
     std::string_view hex = value.substr(1);
@@ -204,7 +208,18 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
     }
 }
 
-std::vector<TextRun> RichText::Parse(std::string_view text, const TextStyle& base) { return Parser(base).Run(text); }
+std::vector<TextRun> RichText::Parse(std::string_view text, const TextStyle& base) {
+    std::vector<TextRun> runs;
+    Parse(text, base, runs);
+    return runs;
+}
+
+void RichText::Parse(std::string_view text, const TextStyle& base, std::vector<TextRun>& runs) {
+    // The open tags' stacks, kept per thread so that parsing costs no allocation once warm.
+    thread_local std::vector<float> sizes;
+    thread_local std::vector<Color> colors;
+    Parser(base, runs, sizes, colors).Run(text);
+}
 
 std::string RichText::Strip(std::string_view text) {
     std::string out;

@@ -30,6 +30,8 @@ class RichText {
 public:
     // Runs in reading order; neighbours always differ in style and no run is empty.
     static std::vector<TextRun> Parse(std::string_view text, const TextStyle& base);
+    // The same into `runs`, whose strings are reused: no allocation once they have grown to size.
+    static void Parse(std::string_view text, const TextStyle& base, std::vector<TextRun>& runs);
     // The text as a reader sees it, without its markup.
     static std::string Strip(std::string_view text);
     // "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" or a colour name ("red", "white"...).

@@ -30,6 +30,8 @@ public:
 
     // Runs to draw, starting from the text's own size, colour and weight.
     std::vector<TextRun> Runs() const;
+    // The same into `runs`, reusing its strings.
+    void Runs(std::vector<TextRun>& runs) const;
     // What a reader sees: the string without its markup.
     std::string PlainText() const;
 

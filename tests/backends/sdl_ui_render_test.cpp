@@ -220,4 +220,45 @@ TEST_F(UiRenderTest, LongTextsWrapToTheWidthOfTheirRect) {
     EXPECT_EQ(CountDiffering(frame, 540 - 450, 960 + 200, 540 - 180, 960 + 600, empty), 0) << "none beyond its width";
 }
 
+// A text changed after it was drawn is laid out again into the same pieces: the frame is the
+// one a renderer that only ever saw the new text draws.
+TEST_F(UiRenderTest, AChangedTextIsDrawnAsIfItWereNew) {
+    struct Change {
+        const char* before;
+        const char* after;
+    };
+    const Change changes[] = {
+        {"12.3", "12.4"},                                           // a clock's next tenth
+        {"<color=#FF2020>RED</color> and <b>bold</b> words", "one"},  // fewer runs
+        {"x", "<size=+30>big</size> <color=#20FF20>green</color> plain"},  // more runs
+        {"Serve every customer before the doors close", "Short"},    // wrapped lines to one
+        {"<b>A</b>", "A"},                                          // same letters, other weight
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+        Text& text = AddText("changing", {0, 0}, {500, 400}, c.before);
+        Draw();
+        text.SetText(c.after);
+        Draw();
+
+        World freshWorld;
+        SoftwareRenderer freshRenderer;
+        FrameBuffer freshFrame{540, 960};
+        GameObject& freshCanvas = UiBuilder::CreateCanvas(freshWorld, "Canvas").gameObject();
+        Text& alone = UiBuilder::CreateElement("changing", freshCanvas, {0, 0}, {500, 400})
+                          .gameObject()
+                          .AddComponent<Text>();
+        alone.SetText(c.after);
+        alone.SetFontSize(60);
+        alone.SetColor(Color::White());
+        freshWorld.Step(1.0 / 60);
+        freshRenderer.Render(freshWorld, freshFrame);
+        int differing = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) differing += frame.At(x, y) != freshFrame.At(x, y);
+        EXPECT_EQ(differing, 0);
+        text.gameObject().SetActive(false);
+    }
+}
+
 }  // namespace

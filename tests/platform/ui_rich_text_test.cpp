@@ -39,9 +39,12 @@ TEST(RichTextTest, ParsesTagsIntoRuns) {
         {"<size=50%>h", {{"h", Sized(20)}}},
         {"<b></b>same", {{"same", BASE}}},
     };
+    std::vector<TextRun> reused;  // parsed into over and over, as a changing text is
     for (const RichCase& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(RichText::Parse(c.text, BASE), c.runs);
+        RichText::Parse(c.text, BASE, reused);
+        EXPECT_EQ(reused, c.runs);
     }
 }
 
@@ -79,6 +82,12 @@ TEST(RichTextTest, PlainTextIsWhatAReaderSees) {
     EXPECT_EQ(t.PlainText(), "<b>BONUS</b>");
     ASSERT_EQ(t.Runs().size(), 1u);
     EXPECT_EQ(t.Runs()[0].text, "<b>BONUS</b>");
+    std::vector<TextRun> runs{{"stale", BASE}, {"more", BASE}};
+    t.Runs(runs);
+    EXPECT_EQ(runs, t.Runs());
+    t.SetText("");
+    t.Runs(runs);
+    EXPECT_TRUE(runs.empty());
 }
 
 TEST(RichTextTest, TextRunsStartFromTheTextsOwnStyle) {
