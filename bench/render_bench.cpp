@@ -127,6 +127,9 @@ void WindowFrame(benchmark::State& state, const std::string& script, std::option
     for (int i = 0; i < 10; ++i) frame();  // fonts opened, strings drawn once
     for (auto _ : state) frame();
     state.counters["triangles"] = static_cast<double>(window.renderer().trianglesDrawn());
+    // Allocations once warm: a scene's first seconds grow the renderer's lists to their peak,
+    // draw a pulsing icon once at each of its sizes and start the services once.
+    for (int i = 0; i < 300; ++i) frame();
     const std::uint64_t before = AllocationCount();
     constexpr int FRAMES = 60;
     for (int i = 0; i < FRAMES; ++i) frame();

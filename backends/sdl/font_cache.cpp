@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 
@@ -72,6 +73,13 @@ bool NextCodepoint(std::string_view text, std::size_t& i, std::uint32_t& c) {
     return true;
 }
 
+// Room for `size` bytes of coverage. Cache entries are reused by strings of every length: each
+// grows in powers of two, so that after a few texts every entry fits what it meets.
+void SizeCoverage(std::vector<std::uint8_t>& alpha, std::size_t size) {
+    if (alpha.capacity() < size) alpha.reserve(std::bit_ceil(std::max<std::size_t>(size, 1024)));
+    alpha.resize(size);
+}
+
 // The coverage of a surface the library drew, into storage that keeps its capacity.
 bool CopyCoverage(SDL_Surface* drawn, AlphaMask& out) {
     SDL_Surface* argb = drawn->format->format == SDL_PIXELFORMAT_ARGB8888
@@ -80,7 +88,7 @@ bool CopyCoverage(SDL_Surface* drawn, AlphaMask& out) {
     if (!argb) return false;
     out.width = argb->w;
     out.height = argb->h;
-    out.alpha.resize(static_cast<std::size_t>(argb->w) * argb->h);
+    SizeCoverage(out.alpha, static_cast<std::size_t>(argb->w) * argb->h);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
@@ -246,7 +254,8 @@ bool FontCache::Compose(TTF_Font* font, int pixelSize, int style, AlphaMask& out
     const int ascent = TTF_FontAscent(font);
     out.width = box.maxX - box.minX;
     out.height = box.bottom - box.top;
-    out.alpha.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+    SizeCoverage(out.alpha, static_cast<std::size_t>(out.width) * out.height);
+    std::fill(out.alpha.begin(), out.alpha.end(), std::uint8_t{0});
     for (std::size_t i = 0; i < _codepoints.size(); ++i) {
         Glyph& g = *GlyphOf(font, _codepoints[i], pixelSize, style);
         if (!g.drawn) {
