@@ -247,14 +247,30 @@ const Mesh& SceneRenderer::SectorMesh(float sweepDegrees) {
 // the same whichever way it is moved (unrolled: the library's call is not inlined).
 inline Vec4 TimesPoint(const Mat4& m, const Vec3& p) { return (m[0] * p.x + m[1] * p.y) + (m[2] * p.z + m[3]); }
 
-inline bool SceneRenderer::Project(const Vec3& p, ScreenVertex& out) const {
-    const Vec4 clip = TimesPoint(_view.projection, p);
-    if (!(clip.w > 1e-6f)) return false;
-    const float invW = 1.0f / clip.w;
-    out.x = (clip.x * invW + 1.0f) * 0.5f * static_cast<float>(_target->width());
-    out.y = (1.0f - clip.y * invW) * 0.5f * static_cast<float>(_target->height());
-    out.invW = invW;
-    return std::isfinite(out.x) && std::isfinite(out.y);
+namespace {
+
+// A view point onto the target's pixels, from a copy of what it needs (kept in registers
+// through a mesh's corners, where members would be read again after every store).
+struct Projector {
+    Mat4 projection;
+    float width, height;
+
+    bool operator()(const Vec3& p, ScreenVertex& out) const {
+        const Vec4 clip = TimesPoint(projection, p);
+        if (!(clip.w > 1e-6f)) return false;
+        const float invW = 1.0f / clip.w;
+        out.x = (clip.x * invW + 1.0f) * 0.5f * width;
+        out.y = (1.0f - clip.y * invW) * 0.5f * height;
+        out.invW = invW;
+        return std::isfinite(out.x) && std::isfinite(out.y);
+    }
+};
+
+}  // namespace
+
+bool SceneRenderer::Project(const Vec3& p, ScreenVertex& out) const {
+    return Projector{_view.projection, static_cast<float>(_target->width()), static_cast<float>(_target->height())}(
+        p, out);
 }
 
 void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface& surface) {
@@ -270,11 +286,13 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const Mat4& model, const Surface&
     // Every corner moved into the view and projected once.
     const std::size_t count = mesh.vertices.size();
     if (_corners.size() < count) _corners.resize(count);
+    const Projector project{_view.projection, static_cast<float>(width), static_cast<float>(height)};
+    const float nearPlane = _view.nearPlane;
     for (std::size_t i = 0; i < count; ++i) {
         Corner& c = _corners[i];
         c.view = Vec3(TimesPoint(mv, mesh.vertices[i]));
-        c.onScreen = c.view.z >= _view.nearPlane ? (Project(c.view, c.screen) ? Corner::Projected : Corner::Unprojectable)
-                                                 : Corner::BehindNear;
+        c.onScreen = c.view.z >= nearPlane ? (project(c.view, c.screen) ? Corner::Projected : Corner::Unprojectable)
+                                           : Corner::BehindNear;
         if (textured) {
             c.screen.u = mesh.vertexUvs[i].x;
             c.screen.v = mesh.vertexUvs[i].y;
