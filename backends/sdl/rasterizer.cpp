@@ -32,7 +32,6 @@ Pixel Modulate(Pixel texel, const Color& tint) {
 
 // The span of each row of a triangle (Sides 2) or quad (Sides 3) within rows [yBegin, yEnd)
 // of a target `width` wide: `span(y, py, xBegin, count)`, py being the row's centre line.
-// Inlined into each of its users, so that a vector build of one of them takes the rows with it.
 template <int Sides, class Span>
 __attribute__((always_inline)) inline void WalkRows(const TriangleSetup& t, int yBegin, int yEnd, int width,
                                                     Span&& span) {
@@ -55,20 +54,9 @@ __attribute__((always_inline)) inline void WalkRows(const TriangleSetup& t, int 
     }
 }
 
-template <class Span>
-__attribute__((always_inline)) inline void WalkShapeRows(const TriangleSetup& t, int yBegin, int yEnd, int width,
-                                                         Span&& span) {
-    if (t.quad) WalkRows<3>(t, yBegin, yEnd, width, span);
-    else WalkRows<2>(t, yBegin, yEnd, width, span);
-}
-
-// An opaque colour where the triangle is nearer than what is there, writing its depth: eight
-// pixels a step with AVX2, else two steps of four, with no branch on a depth test (in a crowd
-// they pass and fail in no order a branch could guess). Most spans of a busy scene are a few
-// pixels, so each is one step; the lanes past its end write back what they read (the frame
-// buffer has room for them after its last row).
 typedef float Floats8 __attribute__((vector_size(32)));
 typedef int Ints8 __attribute__((vector_size(32)));
+
 // The spans of eight rows from y0 at once, lane by lane as WalkRows works each: its first
 // pixel and its length, 0 where the row has none.
 template <int Sides>
@@ -76,7 +64,8 @@ __attribute__((always_inline)) inline void SpansOfEightRows(const TriangleSetup&
                                                           Ints8& count) {
     const Floats8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
     const Floats8 py = static_cast<float>(y0) + 0.5f + lanes;
-    Floats8 left = Floats8{} - 1.0f, right = Floats8{} + static_cast<float>(width);
+    const Floats8 lowest = Floats8{} - 1.0f, widest = Floats8{} + static_cast<float>(width);
+    Floats8 left = lowest, right = widest;
     for (int e = 0; e < Sides; ++e) {
         const Floats8 l = t.lefts[e].x0 + t.lefts[e].slope * (py - t.lefts[e].y0);
         const Floats8 r = t.rights[e].x0 + t.rights[e].slope * (py - t.rights[e].y0);
@@ -87,7 +76,6 @@ __attribute__((always_inline)) inline void SpansOfEightRows(const TriangleSetup&
     if (t.level) inside &= t.levelSide * (py - t.levelY) >= 0;
     // Rows without a span may hold any value: kept inside [-1, width] like the others, so that
     // each converts to an int.
-    const Floats8 lowest = Floats8{} - 1.0f, widest = Floats8{} + static_cast<float>(width);
     left = left < widest ? left : widest;
     right = right > lowest ? right : lowest;
     // CeilToInt and FloorToInt, lane by lane.
@@ -101,6 +89,11 @@ __attribute__((always_inline)) inline void SpansOfEightRows(const TriangleSetup&
     count = inside & (begin <= end) & (end - begin + 1);
 }
 
+// An opaque colour where the triangle is nearer than what is there, writing its depth: eight
+// pixels a step with AVX2, else two steps of four, with no branch on a depth test (in a crowd
+// they pass and fail in no order a branch could guess). Most spans of a busy scene are a few
+// pixels, so each is one step; the lanes past its end write back what they read (the frame
+// buffer has room for them after its last row).
 PIXEL_LOOP_CLONES void FillOpaqueRows(const TriangleSetup& setup, Pixel* pixels, float* depths, int width, int yBegin,
                                       int yEnd, Pixel color) {
     const TriangleSetup t = setup;
@@ -235,10 +228,21 @@ bool Rasterizer::Setup(const ScreenVertex (&v)[3], float bias, bool textured, Tr
     return true;
 }
 
+bool Rasterizer::IsConvex(const ScreenVertex (&v)[4]) {
+    // No two corners turn opposite ways (a corner in line with its sides turns neither way).
+    bool left = false, right = false;
+    for (int i = 0; i < 4; ++i) {
+        const float turn = DoubleArea(v[i], v[(i + 1) % 4], v[(i + 2) % 4]);
+        left = left || turn > 0;
+        right = right || turn < 0;
+    }
+    return !(left && right);
+}
+
 bool Rasterizer::Setup(const ScreenVertex (&v)[4], float bias, bool textured, TriangleSetup& t) const {
     const float half1 = DoubleArea(v[0], v[1], v[2]), half2 = DoubleArea(v[0], v[2], v[3]);
     const float area = half1 + half2;
-    if (!(std::fabs(area) > 1e-8f) || !std::isfinite(area)) return false;
+    if (!(std::fabs(area) > 1e-8f) || !std::isfinite(area) || !IsConvex(v)) return false;
     const int height = _target.height();
     if (ReachesNoPixelCentre(v, _target.width(), height)) return false;
     RowsOf(v, height, t);
@@ -248,7 +252,7 @@ bool Rasterizer::Setup(const ScreenVertex (&v)[4], float bias, bool textured, Tr
     const float s = area > 0 ? 1.0f : -1.0f;
 
     // As for a triangle; a level side of a convex shape lies on its top or bottom row, which
-    // the rows it reaches already keep to.
+    // the rows it reaches already keep to. A closed quad has at most three sides of a kind.
     int leftCount = 0, rightCount = 0;
     t.quad = true;
     t.level = false;
@@ -256,13 +260,8 @@ bool Rasterizer::Setup(const ScreenVertex (&v)[4], float bias, bool textured, Tr
         const ScreenVertex& a = v[e];
         const ScreenVertex& b = v[(e + 1) % 4];
         const float d = s * (b.y - a.y);
-        if (d > 0) {
-            if (rightCount == 3) return false;  // not convex
-            t.rights[rightCount++] = CrossingOf(a, b);
-        } else if (d < 0) {
-            if (leftCount == 3) return false;
-            t.lefts[leftCount++] = CrossingOf(a, b);
-        }
+        if (d > 0) t.rights[rightCount++] = CrossingOf(a, b);
+        else if (d < 0) t.lefts[leftCount++] = CrossingOf(a, b);
     }
     if (leftCount == 0 || rightCount == 0) return false;
     for (int i = leftCount; i < 3; ++i) t.lefts[i] = t.lefts[0];

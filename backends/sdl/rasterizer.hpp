@@ -100,7 +100,9 @@ public:
     bool Setup(const ScreenVertex (&v)[3], float bias, bool textured, TriangleSetup& out) const;
     // The same for a flat convex quad, corners in order around it (a face of a box, a band of a
     // tube or a sphere): its rows are walked once instead of once for each of two triangles.
+    // A quad whose corners do not all turn one way (a dart, a bow tie) is refused.
     bool Setup(const ScreenVertex (&v)[4], float bias, bool textured, TriangleSetup& out) const;
+    static bool IsConvex(const ScreenVertex (&v)[4]);
 
     // One colour; `alpha` below 255 blends it over what is there.
     void FillTriangle(const ScreenVertex (&v)[3], Pixel color, std::uint32_t alpha, DepthMode mode);

@@ -243,11 +243,11 @@ const Mesh& SceneRenderer::SectorMesh(float sweepDegrees) {
     return it->second;
 }
 
+namespace {
+
 // m times (p, 1), summed in the order the matrix library sums it, so that a corner comes out
 // the same whichever way it is moved (unrolled: the library's call is not inlined).
 inline Vec4 TimesPoint(const Mat4& m, const Vec3& p) { return (m[0] * p.x + m[1] * p.y) + (m[2] * p.z + m[3]); }
-
-namespace {
 
 // A view point onto the target's pixels, from a copy of what it needs (kept in registers
 // through a mesh's corners, where members would be read again after every store).
@@ -408,9 +408,13 @@ void SceneRenderer::EmitPolygon(const ScreenVertex* sv, int n, const Surface& su
     };
     if (n == 4) {
         // A flat convex quad, as the faces of meshes and clipped triangles are: set up once.
+        // One that rounding has bent at a corner (seen edge on) goes as two triangles.
         const ScreenVertex quad[4] = {sv[0], sv[1], sv[2], sv[3]};
-        paint(AddShape(kind, quad, depth.bias), 2);
-        return;
+        if (RasterCommand* c = AddShape(kind, quad, depth.bias)) {
+            paint(c, 2);
+            return;
+        }
+        if (Rasterizer::IsConvex(quad)) return;  // it covers no pixel
     }
     for (int i = 1; i + 1 < n; ++i) {
         const ScreenVertex tri[3] = {sv[0], sv[i], sv[i + 1]};

@@ -191,19 +191,29 @@ TEST_F(RasterTest, QuadsSharingASideLeaveNoGapAndPaintNoPixelTwice) {
         for (int x = 0; x < 16; ++x) EXPECT_EQ(hits[static_cast<std::size_t>(y * 16 + x)], 1) << x << "," << y;
 }
 
-TEST_F(RasterTest, AQuadThatIsNotConvexOrHasNoAreaIsLeftOut) {
+TEST_F(RasterTest, AQuadThatIsNotConvexOrHasNoAreaIsRefused) {
     TriangleSetup setup;
     Rasterizer raster(frame);
-    const ScreenVertex dart[4] = {At(1, 1), At(12, 4), At(1, 7), At(5, 4)};
-    const ScreenVertex bowTie[4] = {At(1, 1), At(12, 7), At(12, 1), At(1, 7)};
-    const ScreenVertex flat[4] = {At(1, 2), At(5, 2), At(9, 2), At(13, 2)};
-    EXPECT_FALSE(raster.Setup(flat, 0, false, setup));
-    EXPECT_FALSE(raster.Setup(bowTie, 0, false, setup));
-    // A dart's reflex corner gives one kind four sides or leaves its halves unlike: not drawn as one.
-    if (raster.Setup(dart, 0, false, setup)) {
-        raster.FillTriangle(setup, PAINT, 255, OPAQUE);
-        EXPECT_LE(Painted(), 11 * 6) << "never more than its bounds";
+    struct Case {
+        const char* label;
+        ScreenVertex v[4];
+        bool convex;
+    };
+    const Case cases[] = {
+        {"flat", {At(1, 2), At(5, 2), At(9, 2), At(13, 2)}, true},
+        {"bow tie", {At(1, 1), At(12, 7), At(12, 1), At(1, 7)}, false},
+        {"lopsided bow tie", {At(1, 1), At(14, 7), At(11, 1), At(2, 6)}, false},
+        {"dart", {At(1, 1), At(12, 4), At(1, 7), At(5, 4)}, false},
+        {"dart wound the other way", {At(5, 4), At(1, 7), At(12, 4), At(1, 1)}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Rasterizer::IsConvex(c.v), c.convex) << c.label;
+        EXPECT_FALSE(raster.Setup(c.v, 0, false, setup)) << c.label;
     }
+    // A quad with a corner in line with its sides is still convex.
+    const ScreenVertex straightCorner[4] = {At(1, 1), At(7, 1), At(13, 1), At(7, 7)};
+    EXPECT_TRUE(Rasterizer::IsConvex(straightCorner));
+    EXPECT_TRUE(raster.Setup(straightCorner, 0, false, setup));
 }
 
 // How far a round of n sides strays from a true circle of `radius` pixels.
