@@ -116,17 +116,21 @@ void Mesh::Index() {
     }
 }
 
-int ShapeMeshes::DetailFor(float radiusPixels) {
+namespace {
+
+// The coarsest level whose threshold a shape of that radius is still below.
+template <int Levels>
+int LevelFor(const float (&belowPixels)[Levels], float radiusPixels) {
     int level = 0;
-    while (level + 1 < DETAIL_LEVELS && radiusPixels < DETAIL_BELOW_PIXELS[level + 1]) ++level;
+    while (level + 1 < Levels && radiusPixels < belowPixels[level + 1]) ++level;
     return level;
 }
 
-int ShapeMeshes::ClosedCylinderDetailFor(float radiusPixels) {
-    int level = 0;
-    while (level + 1 < CLOSED_CYLINDER_LEVELS && radiusPixels < CLOSED_BELOW_PIXELS[level + 1]) ++level;
-    return level;
-}
+}  // namespace
+
+int ShapeMeshes::DetailFor(float radiusPixels) { return LevelFor(DETAIL_BELOW_PIXELS, radiusPixels); }
+
+int ShapeMeshes::ClosedCylinderDetailFor(float radiusPixels) { return LevelFor(CLOSED_BELOW_PIXELS, radiusPixels); }
 
 Mesh ShapeMeshes::CylinderSector(float sweepDegrees) { return Sector(sweepDegrees, CLOSED_SEGMENTS); }
 
