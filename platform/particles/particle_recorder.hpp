@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory/keep_latest.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -17,9 +18,7 @@ public:
         ParticleRecord record;
     };
     void Add(std::string objectName, const ParticleRecord& record) {
-        if (_entries.capacity() < MAX_ENTRIES) _entries.reserve(MAX_ENTRIES);
-        if (_entries.size() >= MAX_ENTRIES) _entries.erase(_entries.begin());
-        _entries.push_back({std::move(objectName), record});
+        AppendKeepingLatest(_entries, Entry{std::move(objectName), record}, MAX_ENTRIES);
     }
     const std::vector<Entry>& entries() const { return _entries; }
     void Clear() { _entries.clear(); }

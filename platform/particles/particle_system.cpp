@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/log/log.hpp"
+#include "platform/memory/keep_latest.hpp"
 #include "platform/object/world.hpp"
 #include "platform/particles/particle_recorder.hpp"
 #include "platform/physics/collider.hpp"
@@ -80,9 +81,7 @@ void ParticleSystem::SetSettings(const ParticleSettings& settings) { _settings =
 void ParticleSystem::Note(ParticleAction action, int count) {
     World& world = gameObject().world();
     ParticleRecord r{action, count, transform().position(), world.time().frameCount};
-    if (_records.capacity() < MAX_RECORDS) _records.reserve(MAX_RECORDS);
-    if (_records.size() >= MAX_RECORDS) _records.erase(_records.begin());
-    _records.push_back(r);
+    AppendKeepingLatest(_records, r, MAX_RECORDS);
     world.System<ParticleRecorder>().Add(gameObject().name(), r);
 }
 
