@@ -27,13 +27,16 @@ void Audience::OnEnable() {
     _timer = platform::Random::Range(ACTION_SECONDS_MIN, ACTION_SECONDS_MAX);
 }
 
+platform::Transform* Audience::SkinParent() const {
+    if (platform::GameObject* parent = _skinParent.Get()) return &parent->transform();
+    platform::Log::Error("a person of the crowd has no place for its appearance");
+    return nullptr;
+}
+
 void Audience::SetSkin(const std::string& templatePath) {
-    platform::GameObject* parent = _skinParent.Get();
-    if (!parent) {
-        platform::Log::Error("a person of the crowd has no place for its appearance");
-        return;
-    }
-    if (platform::GameObject* skin = platform::Resources::Instantiate(templatePath, &parent->transform())) {
+    platform::Transform* parent = SkinParent();
+    if (!parent) return;
+    if (platform::GameObject* skin = platform::Resources::Instantiate(templatePath, parent)) {
         DrawAsCrowd(*skin);
         Wear(*skin);
     }
@@ -49,13 +52,10 @@ platform::GameObject* Audience::MakeLook(const std::string& templatePath, platfo
 }
 
 void Audience::Wear(platform::GameObject& look) {
-    platform::GameObject* parent = _skinParent.Get();
-    if (!parent) {
-        platform::Log::Error("a person of the crowd has no place for its appearance");
-        return;
-    }
+    platform::Transform* parent = SkinParent();
+    if (!parent) return;
     platform::Transform& t = look.transform();
-    t.SetParent(&parent->transform(), false);
+    t.SetParent(parent, false);
     t.SetLocalPosition({0, 0, 0});
     t.SetLocalScale({1, 1, 1});
     _animator = look.GetComponentInChildren<platform::Animator>(true);

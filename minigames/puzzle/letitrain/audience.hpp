@@ -52,6 +52,8 @@ protected:
     void Update() override;
 
 private:
+    // Where the appearance goes; null, with a log line, when that is gone.
+    platform::Transform* SkinParent() const;
     // Turns about the vertical axis only, to look at a point.
     void Face(const platform::Vec3& point);
     void OnArrived();
