@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/json_format.hpp"
+#include "core/schedule/task_controller.hpp"
 #include "game_binary.hpp"
 #include "platform/log/log.hpp"
 #include "platform/prefs/preference_store.hpp"
@@ -27,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int SCHEDULE_DAYS = 15;
+constexpr int SCHEDULE_DAYS = core::TaskController::SCHEDULE_DAYS;
 
 // BANKGAME_KILLS asks for an exact number of runs; otherwise as many of KILLS as fit in the time
 // the test has, once a whole run's length is known (a build that holds every day of the schedule
